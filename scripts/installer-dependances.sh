@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need.
+# Idempotent: packages already present are skipped; sudo only when not root.
+set -euo pipefail
+
+paquets=(
+  build-essential cmake pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
+  qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
+  libqt6svg6 qt6-translations-l10n qt6-l10n-tools
+  libgl-dev libxkbcommon-dev
+  libsqlcipher-dev sqlcipher libssl-dev
+  libsane-dev sane-utils libsane1
+  xvfb xauth imagemagick poppler-utils
+  fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
+  libbenchmark-dev
+  locales
+)
+
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+done
+
+if [ ${#manquants[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi

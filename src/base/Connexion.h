@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ParametresBase.h"
+#include "Schema.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace base {
+
+class JeuEnregistrements;
+
+// A result over one table of the schema: "SELECT <fields> FROM <table> WHERE <condition>"
+// with every value bound to a '?' of the condition, ordered by one field.
+// The condition is written by the program over the table's own field names; never
+// does outside text become part of it.
+struct Requete
+{
+    QString table;
+    QString condition;  // empty: every row
+    QVariantList valeurs;
+    QString ordre;      // field to order by; empty: insertion order
+    Sens sens = Sens::Croissant;
+};
+
+// One exclusive read-write connection to the recipe database, open for the life of
+// the object (the open-use-close rule: one per operation, never two at once).
+// Every member throws ErreurBase on failure, with a French description.
+class Connexion
+{
+public:
+    // Opens the file for exclusive use with the password. Fails when the file is
+    // missing, is not a database, the password does not match, or another connection
+    // holds it. The key is derived once per run and reused.
+    static Connexion ouvrir(const ParametresBase &parametres = ParametresBase::courants());
+
+    // Creates a new, empty database file keyed with the password and opens it.
+    // Fails when the file already exists: a book is never overwritten.
+    static Connexion creer(const ParametresBase &parametres);
+    // Runs several statements of the program's own text (the schema).
+    void executerScript(const QString &sql);
+
+    Connexion(Connexion &&) noexcept;
+    Connexion &operator=(Connexion &&) noexcept;
+    ~Connexion();
+
+    // An editable result over one table: its rows, count known at once.
+    JeuEnregistrements ouvrirResultat(const Requete &requete);
+    // A read-only result of any statement of the program, values bound.
+    JeuEnregistrements selectionner(const QString &sql, const QVariantList &valeurs = {});
+    // Runs a statement without result; returns the number of rows changed.
+    int executer(const QString &sql, const QVariantList &valeurs = {});
+    // Adds a row to a table, fields set by name; returns its row id.
+    qint64 ajouter(const QString &table, const QList<QPair<QString, QVariant>> &champs);
+
+    sqlite3 *poignee() const;
+
+private:
+    explicit Connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)> db);
+    std::unique_ptr<sqlite3, void (*)(sqlite3 *)> m_db;
+};
+
+// A transaction that rolls back unless committed: several writes that must land
+// together, or not at all.
+class Transaction
+{
+public:
+    explicit Transaction(Connexion &connexion);
+    ~Transaction();
+    void valider();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Connexion &m_connexion;
+    bool m_validee = false;
+};
+
+} // namespace base

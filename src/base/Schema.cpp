@@ -1,0 +1,81 @@
+#include "Schema.h"
+
+namespace base {
+
+namespace {
+
+QList<Table> construireTables()
+{
+    auto liste = [](const QString &nom, QStringList supplementaires = {}) {
+        Table t{nom, QStringList{QLatin1Char('N') + nom, nom} + supplementaires,
+                QLatin1Char('N') + nom, QLatin1Char('N') + nom};
+        return t;
+    };
+    return {
+        Table{QStringLiteral("Cocktails"),
+              {QStringLiteral("Numero"), QStringLiteral("Recette"), QStringLiteral("NCategorie"),
+               QStringLiteral("Nverre"), QStringLiteral("Photo"), QStringLiteral("Nreal"),
+               QStringLiteral("preparation"), QStringLiteral("Deco"), QStringLiteral("Cout"),
+               QStringLiteral("difficulte"), QStringLiteral("Teneur"), QStringLiteral("NDureeReal")},
+              QStringLiteral("Numero"), QStringLiteral("Numero")},
+        Table{QStringLiteral("Ingre"),
+              {QStringLiteral("Numero"), QStringLiteral("NQuantite"), QStringLiteral("NMesure"),
+               QStringLiteral("NIngre")},
+              QString(), QStringLiteral("ordre")},
+        liste(QStringLiteral("Categorie")),
+        liste(QStringLiteral("Verre"), {QStringLiteral("Complement1"), QStringLiteral("Complement2"),
+                                        QStringLiteral("Complement3")}),
+        liste(QStringLiteral("Realisation")),
+        liste(QStringLiteral("Ingredient")),
+        liste(QStringLiteral("DureeReal")),
+        liste(QStringLiteral("VIN")),
+        liste(QStringLiteral("Quantite")),
+        liste(QStringLiteral("Mesure")),
+    };
+}
+
+const QList<Table> &toutes()
+{
+    static const QList<Table> tables = construireTables();
+    return tables;
+}
+
+} // namespace
+
+int Table::position(const QString &champ) const
+{
+    for (int i = 0; i < champs.size(); ++i) {
+        if (champs.at(i).compare(champ, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const Table *TrouverTable(const QString &nom)
+{
+    for (const Table &t : toutes()) {
+        if (t.nom.compare(nom, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+const Table &TableCocktails() { return toutes().at(0); }
+const Table &TableIngre() { return toutes().at(1); }
+
+const QList<Table> &TablesListes()
+{
+    static const QList<Table> listes = toutes().mid(2);
+    return listes;
+}
+
+QString ClauseOrdre(const Table &table, const QString &champ, Sens sens)
+{
+    const QString direction = sens == Sens::Croissant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    if (champ.isEmpty())
+        return QStringLiteral(" ORDER BY ") + table.departage + QStringLiteral(" ASC");
+    return QStringLiteral(" ORDER BY ") + champ + direction + QStringLiteral(", ") + table.departage +
+           direction;
+}
+
+} // namespace base

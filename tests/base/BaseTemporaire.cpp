@@ -1,0 +1,19 @@
+#include "BaseTemporaire.h"
+
+#include "base/Connexion.h"
+
+#include <QFile>
+
+BaseTemporaire::BaseTemporaire(const QString &motDePasse)
+{
+    m_parametres = {m_dossier.filePath(QStringLiteral("db.mdb")), motDePasse};
+    QFile schema(QStringLiteral(MIJOTINE_SCHEMA));
+    schema.open(QIODevice::ReadOnly);
+    base::Connexion::creer(m_parametres).executerScript(QString::fromUtf8(schema.readAll()));
+    base::ParametresBase::definirCourants(m_parametres);
+}
+
+void BaseTemporaire::executer(const QString &sql) const
+{
+    base::Connexion::ouvrir(m_parametres).executerScript(sql);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/ParametresBase.h"
+
+#include <QTemporaryDir>
+
+// A fresh database with the shipped schema in a temporary folder, made the
+// process-wide database for the routines. Empty tables: each test adds its rows.
+class BaseTemporaire
+{
+public:
+    explicit BaseTemporaire(const QString &motDePasse = QStringLiteral("TurnipHollow"));
+    const base::ParametresBase &parametres() const { return m_parametres; }
+    QString dossier() const { return m_dossier.path(); }
+    // Runs statements of the test's own text on a connection of its own.
+    void executer(const QString &sql) const;
+
+private:
+    QTemporaryDir m_dossier;
+    base::ParametresBase m_parametres;
+};

@@ -1,0 +1,194 @@
+#include "BaseTemporaire.h"
+
+#include "base/Connexion.h"
+#include "base/ErreurBase.h"
+#include "base/JeuEnregistrements.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+using namespace base;
+
+class TestConnexion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ouvertureRefusee_data();
+    void ouvertureRefusee();
+    void secondeConnexionRefusee();
+    void ouvertureRapideApresLaPremiere();
+    void ordreDesLignes();
+    void comparaisonFrancaise_data();
+    void comparaisonFrancaise();
+    void triFrancais();
+    void apostropheStockeeUneFois();
+    void modificationEtSuppression();
+    void transactionAnnuleeSansValidation();
+};
+
+void TestConnexion::ouvertureRefusee_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("extrait");
+    QTest::newRow("fichier absent") << "absent" << "introuvable";
+    QTest::newRow("mauvais mot de passe") << "mdp" << "mot de passe";
+    QTest::newRow("fichier texte") << "texte" << "n'est pas une base";
+    QTest::newRow("fichier trop court") << "court" << "n'est pas une base";
+}
+
+void TestConnexion::ouvertureRefusee()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, extrait);
+    BaseTemporaire base;
+    ParametresBase p = base.parametres();
+    if (cas == "absent") {
+        p.chemin = base.dossier() + "/absent.mdb";
+    } else if (cas == "mdp") {
+        p.motDePasse = "PanaisDuJardin";
+    } else {
+        p.chemin = base.dossier() + "/faux.mdb";
+        QFile f(p.chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cas == "texte" ? QByteArray(4096, 'x') : QByteArray("abc"));
+    }
+    try {
+        Connexion::ouvrir(p);
+        QFAIL("l'ouverture aurait dû échouer");
+    } catch (const ErreurBase &e) {
+        QVERIFY2(e.erreur().message.contains(extrait), qPrintable(e.erreur().message));
+    }
+    // The right parameters still open the file afterwards.
+    Connexion::ouvrir(base.parametres());
+}
+
+void TestConnexion::secondeConnexionRefusee()
+{
+    BaseTemporaire base;
+    {
+        Connexion premiere = Connexion::ouvrir(base.parametres());
+        try {
+            Connexion::ouvrir(base.parametres());
+            QFAIL("une seconde connexion aurait dû être refusée");
+        } catch (const ErreurBase &e) {
+            QVERIFY2(e.erreur().message.contains("en cours d'utilisation"),
+                     qPrintable(e.erreur().message));
+        }
+    }
+    Connexion::ouvrir(base.parametres());
+}
+
+void TestConnexion::ouvertureRapideApresLaPremiere()
+{
+    BaseTemporaire base;
+    Connexion::ouvrir(base.parametres());
+    QElapsedTimer chrono;
+    chrono.start();
+    for (int i = 0; i < 20; ++i)
+        Connexion::ouvrir(base.parametres());
+    // Well under a millisecond each in a normal build; the bound leaves room for sanitizers.
+    QVERIFY2(chrono.elapsed() < 400, qPrintable(QString::number(chrono.elapsed())));
+}
+
+void TestConnexion::ordreDesLignes()
+{
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    for (int ing : {3, 2, 1})  // the writers add the last form row first
+        c.ajouter("Ingre", {{"Numero", 7}, {"NQuantite", 0}, {"NMesure", 0}, {"NIngre", ing}});
+    auto lire = [&](Sens sens) {
+        QList<int> ordre;
+        JeuEnregistrements j = c.ouvrirResultat({"Ingre", "Numero = ?", {7}, "Numero", sens});
+        for (; !j.fin(); j.suivant())
+            ordre << j.champ("NIngre").toInt();
+        return ordre;
+    };
+    QCOMPARE(lire(Sens::Decroissant), (QList<int>{1, 2, 3}));
+    QCOMPARE(lire(Sens::Croissant), (QList<int>{3, 2, 1}));
+}
+
+void TestConnexion::comparaisonFrancaise_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("cherche");
+    QTest::addColumn<bool>("trouve");
+    QTest::newRow("majuscules accentuées") << "crème" << "CRÈME" << true;
+    QTest::newRow("É et é") << "Écrevisse" << "écrevisse" << true;
+    QTest::newRow("pâte") << "pâte" << "Pâte" << true;
+    QTest::newRow("accent distinct") << "pâte" << "pate" << false;
+    QTest::newRow("autre mot") << "crème" << "crime" << false;
+}
+
+void TestConnexion::comparaisonFrancaise()
+{
+    QFETCH(QString, stocke);
+    QFETCH(QString, cherche);
+    QFETCH(bool, trouve);
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    c.ajouter("Ingredient", {{"NIngredient", 1}, {"Ingredient", stocke}});
+    JeuEnregistrements j = c.ouvrirResultat({"Ingredient", "Ingredient = ?", {cherche}});
+    QCOMPARE(j.nombre() == 1, trouve);
+}
+
+void TestConnexion::triFrancais()
+{
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    const QStringList noms{"farine", "Écrevisse", "abricot", "Épinard", "eau", "Zeste", "escalope"};
+    for (int i = 0; i < noms.size(); ++i)
+        c.ajouter("Ingredient", {{"NIngredient", i + 1}, {"Ingredient", noms.at(i)}});
+    QStringList lus;
+    JeuEnregistrements j = c.ouvrirResultat({"Ingredient", {}, {}, "Ingredient", Sens::Croissant});
+    for (; !j.fin(); j.suivant())
+        lus << j.champ(1).toString();
+    QCOMPARE(lus, (QStringList{"abricot", "eau", "Écrevisse", "Épinard", "escalope", "farine", "Zeste"}));
+}
+
+void TestConnexion::apostropheStockeeUneFois()
+{
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    c.ajouter("Categorie", {{"NCategorie", 1}, {"Categorie", "Quart d'heure"}});
+    JeuEnregistrements j = c.ouvrirResultat({"Categorie", "Categorie = ?", {"quart d'heure"}});
+    QCOMPARE(j.nombre(), 1);
+    QCOMPARE(j.champ("Categorie").toString(), QString("Quart d'heure"));
+}
+
+void TestConnexion::modificationEtSuppression()
+{
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    c.ajouter("Cocktails", {{"Numero", 4}, {"Recette", "Tarte"}});
+    JeuEnregistrements j = c.ouvrirResultat({"Cocktails", "Numero = ?", {4}});
+    QCOMPARE(j.nombre(), 1);
+    QVERIFY(j.champ(2).isNull());
+    j.modifier(8, 3);
+    QCOMPARE(c.ouvrirResultat({"Cocktails", "Numero = ?", {4}}).champ("Cout").toInt(), 3);
+    j.supprimer();
+    QCOMPARE(c.ouvrirResultat({"Cocktails"}).nombre(), 0);
+    QVERIFY_THROWS_EXCEPTION(ErreurBase, j.modifier(1, "x"));
+    QVERIFY_THROWS_EXCEPTION(ErreurBase, c.ouvrirResultat({"Table ou 1=1"}));
+}
+
+void TestConnexion::transactionAnnuleeSansValidation()
+{
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    {
+        Transaction t(c);
+        c.ajouter("Mesure", {{"NMesure", 1}, {"Mesure", "g"}});
+    }
+    QCOMPARE(c.ouvrirResultat({"Mesure"}).nombre(), 0);
+    {
+        Transaction t(c);
+        c.ajouter("Mesure", {{"NMesure", 1}, {"Mesure", "g"}});
+        t.valider();
+    }
+    QCOMPARE(c.ouvrirResultat({"Mesure"}).nombre(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestConnexion)
+#include "tst_connexion.moc"
