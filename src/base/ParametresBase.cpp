@@ -1,6 +1,7 @@
 #include "ParametresBase.h"
 
-#include <QCoreApplication>
+#include "DossierProgramme.h"
+
 #include <QSettings>
 
 #include <optional>
@@ -21,7 +22,7 @@ const ParametresBase &ParametresBase::courants()
 {
     auto &p = stockes();
     if (!p) {
-        const QString dossier = QCoreApplication::applicationDirPath();
+        const QString dossier = DossierProgramme();
         p = ParametresBase{dossier + QStringLiteral("/db.mdb"),
                            ReglagesInstallation::lire(ReglagesInstallation::fichierParDefaut()).motDePasseBase};
     }
@@ -42,7 +43,7 @@ ReglagesInstallation ReglagesInstallation::lire(const QString &fichier)
 
 QString ReglagesInstallation::fichierParDefaut()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/installation.ini");
+    return DossierProgramme() + QStringLiteral("/installation.ini");
 }
 
 } // namespace base

@@ -1,0 +1,164 @@
+// The database layer against the bare engine, on one generated book of 10,000 recipes.
+// Each pair runs the same statement on the same file in the same run: "mijotine" through
+// the layer and the shared routines (open-use-close included), "brute" straight on the
+// engine's C API with the raw key, stepping every row and turning the same fields into
+// QString. The bare side is the yardstick, which is why this file calls the engine
+// directly, as nothing outside src/base does.
+
+#include "GenerateurLivre.h"
+#include "base/CleDerivee.h"
+#include "base/Collation.h"
+#include "base/Connexion.h"
+#include "base/ParametresBase.h"
+#include "base/RoutinesBase.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+struct Livre
+{
+    QTemporaryDir dossier;
+    base::ParametresBase parametres;
+    QByteArray cleBrute; // x'<hex>': opens without key derivation
+};
+
+Livre *livre = nullptr;
+
+using Poignee = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+
+Poignee ouvrirBrut(bool collation)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(livre->parametres.chemin).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    Poignee poignee(db, &sqlite3_close_v2);
+    sqlite3_key(db, livre->cleBrute.constData(), int(livre->cleBrute.size()));
+    if (collation)
+        base::EnregistrerCollation(db);
+    return poignee;
+}
+
+// Steps every row of sql, the integer column 0 read and the text column 1 made a QString.
+QStringList lireBrut(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *brut = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &brut, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(brut, &sqlite3_finalize);
+    QStringList textes;
+    qint64 somme = 0;
+    while (sqlite3_step(brut) == SQLITE_ROW) {
+        somme += sqlite3_column_int64(brut, 0);
+        textes.append(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(brut, 1)),
+                              sqlite3_column_bytes(brut, 1)));
+    }
+    benchmark::DoNotOptimize(somme);
+    return textes;
+}
+
+void Ouverture_mijotine(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        base::Connexion c = base::Connexion::ouvrir(livre->parametres);
+        benchmark::DoNotOptimize(c.poignee());
+    }
+}
+
+void Ouverture_brute(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        Poignee db = ouvrirBrut(false);
+        sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+}
+
+void ChargerCombo_mijotine(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        auto liste = base::ChargerCombo(QStringLiteral("Ingredient"), QStringLiteral("Ingredient"));
+        if (!liste)
+            etat.SkipWithError(qPrintable(liste.erreur().message));
+        benchmark::DoNotOptimize(liste);
+    }
+}
+
+void ChargerCombo_brute(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        Poignee db = ouvrirBrut(true);
+        auto textes =
+            lireBrut(db.get(), "SELECT * FROM Ingredient ORDER BY Ingredient ASC, NIngredient ASC");
+        benchmark::DoNotOptimize(textes);
+    }
+}
+
+const char SqlRecherche[] = "SELECT Numero, Recette FROM Cocktails ORDER BY Recette";
+
+void RemplirListeRecherche_mijotine(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        auto trouvees = base::RemplirListeRecherche(QString::fromLatin1(SqlRecherche), {}, 0, 0,
+                                                    QStringLiteral("ou"));
+        if (!trouvees)
+            etat.SkipWithError(qPrintable(trouvees.erreur().message));
+        benchmark::DoNotOptimize(trouvees);
+    }
+}
+
+void RemplirListeRecherche_brute(benchmark::State &etat)
+{
+    for (auto _ : etat) {
+        Poignee db = ouvrirBrut(true);
+        auto textes = lireBrut(db.get(), SqlRecherche);
+        benchmark::DoNotOptimize(textes);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Livre l;
+    livre = &l;
+    l.parametres = {l.dossier.filePath(QStringLiteral("db.mdb")), QStringLiteral("TurnipHollow")};
+    QElapsedTimer chrono;
+    chrono.start();
+    banc::GenererLivre(l.parametres);
+    std::fprintf(stderr, "Livre de 10 000 recettes écrit en %lld ms (%lld octets)\n",
+                 chrono.elapsed(), qint64(QFileInfo(l.parametres.chemin).size()));
+    base::ParametresBase::definirCourants(l.parametres);
+
+    // The first opening of a run derives the key; every later one reuses it.
+    chrono.restart();
+    base::Connexion::ouvrir(l.parametres);
+    std::fprintf(stderr, "Première ouverture (dérivation de la clé) : %.1f ms\n",
+                 chrono.nsecsElapsed() / 1e6);
+    QFile fichier(l.parametres.chemin);
+    fichier.open(QIODevice::ReadOnly);
+    l.cleBrute = base::CleBrute(base::CleDerivee(l.parametres.motDePasse, fichier.read(16)));
+    fichier.close();
+
+    for (auto [nom, fonction] :
+         {std::pair{"Ouverture/mijotine", &Ouverture_mijotine},
+          std::pair{"Ouverture/brute", &Ouverture_brute},
+          std::pair{"ChargerCombo/mijotine", &ChargerCombo_mijotine},
+          std::pair{"ChargerCombo/brute", &ChargerCombo_brute},
+          std::pair{"RemplirListeRecherche/mijotine", &RemplirListeRecherche_mijotine},
+          std::pair{"RemplirListeRecherche/brute", &RemplirListeRecherche_brute}})
+        benchmark::RegisterBenchmark(nom, fonction)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    livre = nullptr;
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "RoutinesBase.h"
+
+#include "Connexion.h"
+#include "ErreurBase.h"
+#include "JeuEnregistrements.h"
+#include "Schema.h"
+#include "Texte.h"
+
+namespace base {
+
+namespace {
+
+// Names reach SQL text only once matched against the schema, and then in the
+// schema's own spelling: nothing the caller wrote is joined in.
+const Table &tableExigee(const QString &nom)
+{
+    const Table *table = TrouverTable(nom);
+    if (!table)
+        throw ErreurBase(QStringLiteral("Table inconnue : ") + nom + QLatin1Char('.'));
+    return *table;
+}
+
+const QString &champExige(const Table &table, const QString &nom)
+{
+    const int position = table.position(nom);
+    if (position < 0)
+        throw ErreurBase(QStringLiteral("Champ inconnu : ") + nom + QLatin1Char('.'));
+    return table.champs.at(position);
+}
+
+void positionExigee(const Table &table, int position)
+{
+    if (position < 0 || position >= table.champs.size())
+        throw ErreurBase(QStringLiteral("Champ inconnu : position ") + QString::number(position) +
+                         QStringLiteral(" de la table ") + table.nom + QLatin1Char('.'));
+}
+
+// The rows a routine changes are addressed by key; the layer stores a change only
+// on a current row, so an empty result has to fail here.
+void exigerLigne(const JeuEnregistrements &jeu, const Table &table, qint64 cle)
+{
+    if (jeu.nombre() == 0)
+        throw ErreurBase(QStringLiteral("L'enregistrement ") + QString::number(cle) +
+                         QStringLiteral(" de la table ") + table.nom +
+                         QStringLiteral(" n'existe pas."));
+}
+
+// The four marks that keep a label out of the editors' lists; small letters do not count.
+bool porteMarque(const QString &texte)
+{
+    for (const char *marque : {"<B>", "</B>", "<I>", "</I>"}) {
+        if (texte.contains(QLatin1String(marque)))
+            return true;
+    }
+    return false;
+}
+
+bool estTexteVide(const QVariant &valeur)
+{
+    return valeur.typeId() == QMetaType::QString && valeur.toString().isEmpty();
+}
+
+} // namespace
+
+Resultat<QStringList> ChargerComboColonne(const QString &table, const QString &tri, int colonne)
+{
+    return CapturerErreur([&] {
+        const Table &t = tableExigee(table);
+        positionExigee(t, colonne);
+        Connexion connexion = Connexion::ouvrir();
+        JeuEnregistrements jeu = connexion.ouvrirResultat({t.nom, {}, {}, tri, Sens::Croissant});
+        QStringList libelles;
+        for (; !jeu.fin(); jeu.suivant()) {
+            const QVariant champ = jeu.champ(colonne);
+            if (champ.isNull())
+                continue;
+            const QString texte = champ.toString();
+            if (!porteMarque(texte))
+                libelles.append(Rogner(texte));
+        }
+        return libelles;
+    });
+}
+
+Resultat<QStringList> ChargerCombo(const QString &table, const QString &tri)
+{
+    return CapturerErreur([&] {
+        const Table &t = tableExigee(table);
+        Connexion connexion = Connexion::ouvrir();
+        JeuEnregistrements jeu = connexion.ouvrirResultat({t.nom, {}, {}, tri, Sens::Croissant});
+        QStringList libelles;
+        for (; !jeu.fin(); jeu.suivant()) {
+            const QVariant champ = jeu.champ(1);
+            if (champ.isNull())
+                continue;
+            const QString libelle = Rogner(champ.toString());
+            if (!libelle.isEmpty() && !porteMarque(libelle))
+                libelles.append(libelle);
+        }
+        // The placeholder stands for the blank entry, also when every row was passed over.
+        if (jeu.nombre() > 0)
+            libelles.append(Pointilles());
+        return libelles;
+    });
+}
+
+Statut RenommerEntree(const QString &table, qint64 cle, const QString &libelle,
+                      const QString &champCle)
+{
+    return CapturerStatut([&] {
+        const Table &t = tableExigee(table);
+        const QString &champ = champExige(t, champCle);
+        Connexion connexion = Connexion::ouvrir();
+        JeuEnregistrements jeu =
+            connexion.ouvrirResultat({t.nom, champ + QStringLiteral(" = ?"), {cle}});
+        exigerLigne(jeu, t, cle);
+        jeu.modifier(1, libelle);
+    });
+}
+
+Statut ModifierChamp(const QString &table, qint64 cle, const QVariant &valeur,
+                     const QString &champCle, int champ)
+{
+    return CapturerStatut([&] {
+        const Table &t = tableExigee(table);
+        const QString &nomCle = champExige(t, champCle);
+        positionExigee(t, champ);
+        Connexion connexion = Connexion::ouvrir();
+        JeuEnregistrements jeu =
+            connexion.ouvrirResultat({t.nom, nomCle + QStringLiteral(" = ?"), {cle}});
+        exigerLigne(jeu, t, cle);
+        jeu.modifier(champ, estTexteVide(valeur) ? QVariant(QStringLiteral(" ")) : valeur);
+    });
+}
+
+Statut ModifierChampSiRempli(const QVariant &valeur, const QString &table, qint64 cle, int champ)
+{
+    if (valeur.isNull() || estTexteVide(valeur))
+        return Reussite();
+    return ModifierChamp(table, cle, valeur, QStringLiteral("Numero"), champ);
+}
+
+Statut RemplacerLigneIngredient(qint64 numero, qint64 nQuantiteAncien, qint64 nQuantiteNouveau,
+                                qint64 nMesureAncien, qint64 nMesureNouveau, qint64 nIngreAncien,
+                                qint64 nIngreNouveau)
+{
+    return CapturerStatut([&] {
+        Connexion connexion = Connexion::ouvrir();
+        Transaction transaction(connexion);
+        // No order: the oldest of identical lines goes, the others keep their place.
+        JeuEnregistrements ancienne = connexion.ouvrirResultat(
+            {QStringLiteral("Ingre"),
+             QStringLiteral("Numero = ? AND NQuantite = ? AND NMesure = ? AND NIngre = ?"),
+             {numero, nQuantiteAncien, nMesureAncien, nIngreAncien}});
+        if (ancienne.nombre() > 0)
+            ancienne.supprimer();
+        // Stored even when the recipe already has a line with these values: the
+        // user's edit never makes a line disappear.
+        connexion.ajouter(QStringLiteral("Ingre"), {{QStringLiteral("Numero"), numero},
+                                                    {QStringLiteral("NQuantite"), nQuantiteNouveau},
+                                                    {QStringLiteral("NMesure"), nMesureNouveau},
+                                                    {QStringLiteral("NIngre"), nIngreNouveau}});
+        transaction.valider();
+    });
+}
+
+Statut SupprimerEnregistrements(const QString &table, qint64 valeur, const QString &champCle)
+{
+    return CapturerStatut([&] {
+        const Table &t = tableExigee(table);
+        const QString &champ = champExige(t, champCle);
+        Connexion connexion = Connexion::ouvrir();
+        connexion.executer(QStringLiteral("DELETE FROM ") + t.nom + QStringLiteral(" WHERE ") +
+                               champ + QStringLiteral(" = ?"),
+                           {valeur});
+    });
+}
+
+Resultat<QList<EntreeAffichee>> RemplirListeRecherche(const QString &sql,
+                                                      const QVariantList &valeurs, int iconePetite,
+                                                      qint16 debutSeulement, const QString &texte)
+{
+    return CapturerErreur([&] {
+        Connexion connexion = Connexion::ouvrir();
+        JeuEnregistrements jeu = connexion.selectionner(sql, valeurs);
+        // Compared by case folding, without copying each name: "crème" finds "CRÈME".
+        const QString &cherche = texte;
+        QList<EntreeAffichee> entrees;
+        for (; !jeu.fin(); jeu.suivant()) {
+            const QVariant champ = jeu.champ(1);
+            if (champ.isNull())
+                continue;
+            const QString nom = champ.toString();
+            if (nom.contains(QLatin1String("</")))
+                continue;
+            if (!cherche.isEmpty()) {
+                const bool touche = debutSeulement == -1
+                                        ? nom.startsWith(cherche, Qt::CaseInsensitive)
+                                        : nom.contains(cherche, Qt::CaseInsensitive);
+                if (!touche)
+                    continue;
+            }
+            entrees.append({nom, CleListe(jeu.champ(0).toLongLong()), iconePetite});
+        }
+        return entrees;
+    });
+}
+
+Resultat<qint64> AjouterEntree(const QString &libelle, const QString &table,
+                               const QString &champCle)
+{
+    return CapturerErreur([&] {
+        const Table &t = tableExigee(table);
+        const QString &champ = champExige(t, champCle);
+        Connexion connexion = Connexion::ouvrir();
+        const JeuEnregistrements plusGrande = connexion.selectionner(
+            QStringLiteral("SELECT max(") + champ + QStringLiteral(") FROM ") + t.nom);
+        const QVariant maximum = plusGrande.nombre() > 0 ? plusGrande.champ(0) : QVariant();
+        const qint64 cle = maximum.isNull() ? 1 : maximum.toLongLong() + 1;
+
+        QList<QPair<QString, QVariant>> champs{{t.champs.at(0), cle}, {t.champs.at(1), libelle}};
+        // Matched exactly, as the lists' pop-up menu writes it; another spelling leaves
+        // the three further columns without value.
+        if (table == QLatin1String("Verre")) {
+            for (int position = 2; position < t.champs.size(); ++position)
+                champs.append({t.champs.at(position), QStringLiteral(" ")});
+        }
+        connexion.ajouter(t.nom, champs);
+        return cle;
+    });
+}
+
+} // namespace base

@@ -1,0 +1,33 @@
+#include "BoutonOption.h"
+
+#include "TexteAffiche.h"
+
+namespace commun {
+
+BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent)
+{}
+
+void BoutonOption::setTexteLitteral(const QString &texte)
+{
+    texte_ = texte;
+    setText(texteBoutonLitteral(texte));
+}
+
+void BoutonOption::setCouleurTexte(const QColor &couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleur);
+    setPalette(p);
+}
+
+void BoutonOption::setCouleurFond(const QColor &couleur)
+{
+    QPalette p = palette();
+    if (couleur.isValid()) {
+        p.setColor(QPalette::Window, couleur);
+    }
+    setPalette(p);
+    setAutoFillBackground(couleur.isValid());
+}
+
+} // namespace commun

@@ -1,0 +1,16 @@
+#include "CaseACocher.h"
+
+#include "TexteAffiche.h"
+
+namespace commun {
+
+CaseACocher::CaseACocher(QWidget *parent) : QCheckBox(parent)
+{}
+
+void CaseACocher::setTexteLitteral(const QString &texte)
+{
+    texte_ = texte;
+    setText(texteBoutonLitteral(texte));
+}
+
+} // namespace commun

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace commun {
+
+// One common dialog object (CommonDialog1): the open, save, colour and printer
+// dialogs of a window share its settings, and a setting made for one stays for the
+// next. A window keeps one for its whole life.
+//
+// File dialogs: after a confirmed choice nomFichier() is the chosen full path; after
+// a cancel it is left as it was, so a caller that empties it first reads "" then. The
+// dialog opens in dossierInitial() (a file's own folder when it names a file); when
+// that is empty, in the folder of the last file chosen through this object.
+// Filters are written "description|patterns|description|patterns", patterns joined
+// by ";". No question is asked before replacing a file; no extension is added.
+class DialogueCommun
+{
+public:
+    const QString &titre() const { return titre_; }
+    void setTitre(const QString &titre) { titre_ = titre; }
+    const QString &filtre() const { return filtre_; }
+    void setFiltre(const QString &filtre) { filtre_ = filtre; }
+    const QString &nomFichier() const { return nomFichier_; }
+    void setNomFichier(const QString &nom) { nomFichier_ = nom; }
+    const QString &dossierInitial() const { return dossierInitial_; }
+    void setDossierInitial(const QString &dossier) { dossierInitial_ = dossier; }
+    // Black until set; the colour dialog opens with it and keeps the colour chosen.
+    const QColor &couleur() const { return couleur_; }
+    void setCouleur(const QColor &couleur) { couleur_ = couleur; }
+
+    // Each returns true when the user confirmed, false when cancelled.
+    bool afficherOuverture(QWidget *parent = nullptr);
+    bool afficherEnregistrement(QWidget *parent = nullptr);
+    bool afficherCouleur(QWidget *parent = nullptr);
+    // Sets up the printer that the caller prints on.
+    bool afficherImprimante(QPrinter &imprimante, QWidget *parent = nullptr);
+
+private:
+    bool afficherFichier(bool enregistrement, QWidget *parent);
+
+    QString titre_;
+    QString filtre_;
+    QString nomFichier_;
+    QString dossierInitial_;
+    QString dernierDossier_;
+    QColor couleur_ = Qt::black;
+};
+
+} // namespace commun

@@ -1,0 +1,64 @@
+#include "Dialogues.h"
+
+#include "Application.h"
+#include "RepondeurQt.h"
+
+#include <QFileInfo>
+
+namespace commun {
+
+namespace {
+
+Repondeur *&enPlace()
+{
+    static RepondeurQt reel;
+    static Repondeur *courant = &reel;
+    return courant;
+}
+
+} // namespace
+
+Reponse Dialogues::message(const QString &texte, Icone icone, Boutons boutons, QWidget *parent)
+{
+    return repondeur().message(parent,
+                               QuestionMessage{texte, Application::titre(), icone, boutons});
+}
+
+std::optional<QString> Dialogues::saisie(const QString &invite, const QString &titre,
+                                         const QString &defaut, QWidget *parent)
+{
+    return repondeur().saisie(
+        parent, QuestionSaisie{invite, titre.isEmpty() ? Application::titre() : titre, defaut});
+}
+
+void Dialogues::ouvrir(const QString &adresse)
+{
+    const QUrl url(adresse, QUrl::StrictMode);
+    if (url.isValid() &&
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+        !url.host().isEmpty()) {
+        repondeur().ouvrir(url);
+        return;
+    }
+    const QFileInfo fichier(adresse);
+    if (!adresse.isEmpty() && fichier.isAbsolute() && fichier.isFile()) {
+        repondeur().ouvrir(QUrl::fromLocalFile(fichier.absoluteFilePath()));
+    }
+}
+
+Repondeur &Dialogues::repondeur()
+{
+    return *enPlace();
+}
+
+Dialogues::Remplacement::Remplacement(Repondeur &repondeur) : precedent_(enPlace())
+{
+    enPlace() = &repondeur;
+}
+
+Dialogues::Remplacement::~Remplacement()
+{
+    enPlace() = precedent_;
+}
+
+} // namespace commun

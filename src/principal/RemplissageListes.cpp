@@ -1,0 +1,121 @@
+#include "RemplissageListes.h"
+
+#include "base/Connexion.h"
+#include "base/ErreurBase.h"
+#include "base/JeuEnregistrements.h"
+#include "base/Libelles.h"
+#include "base/Texte.h"
+
+#include <QSet>
+
+using namespace base;
+
+namespace {
+
+constexpr int IconeRecette = 1;
+
+QList<EntreeAffichee> motsFixes(const QStringList &mots, int nombre, int icone)
+{
+    QList<EntreeAffichee> entrees;
+    for (int i = 0; i < nombre && i < mots.size(); ++i)
+        entrees.append({mots.at(i), CleListe(i), icone});
+    return entrees;
+}
+
+} // namespace
+
+Resultat<ContenuListeHaute> LireListeHaute(ModeListe mode, const std::function<void(int)> &progression)
+{
+    return LireListeHaute(mode, DefinitionTris().at(int(mode)).suffixe, progression);
+}
+
+Resultat<ContenuListeHaute> LireListeHaute(ModeListe mode, const std::optional<QString> &suffixe,
+                                           const std::function<void(int)> &progression)
+{
+    const DefinitionTri &def = DefinitionTris().at(int(mode));
+    if (mode == ModeListe::TrisCout)
+        return ContenuListeHaute{motsFixes(LibellesCout(), 5, def.icone), QString()};
+    if (mode == ModeListe::TrisDifficulte)
+        return ContenuListeHaute{motsFixes(LibellesDifficulte(), 6, def.icone), QString()};
+
+    return CapturerErreur([&] {
+        const Table &table = *TrouverTable(def.table);
+        Connexion connexion = Connexion::ouvrir();
+        // Only the number and the label are shown: no need to read the recipe texts.
+        JeuEnregistrements jeu = connexion.selectionner(
+            QStringLiteral("SELECT ") + table.champs.at(0) + QStringLiteral(", ") + table.champs.at(1) +
+            QStringLiteral(" FROM ") + table.nom + ClauseOrdre(table, def.ordre, Sens::Croissant));
+        ContenuListeHaute contenu;
+        const int total = jeu.nombre();
+        contenu.entrees.reserve(total);
+        const bool sansSousTitres = mode == ModeListe::TrisIngredient;
+        int lus = 0;
+        for (; !jeu.fin(); jeu.suivant()) {
+            const QVariant libelle = jeu.champ(1);
+            if (!libelle.isNull()) {
+                const QString texte = libelle.toString();
+                if (!sansSousTitres || !texte.contains(QStringLiteral("</")))
+                    contenu.entrees.append({texte, CleListe(jeu.champ(0).toLongLong()), def.icone});
+            }
+            ++lus;
+            if (progression)
+                progression(100 * lus / total);
+        }
+        if (suffixe)
+            contenu.compte = AvecSigne(total) + *suffixe;
+        return contenu;
+    });
+}
+
+Resultat<QList<EntreeAffichee>> ListerRecettesParCritere(const QString &champ, qint64 numero)
+{
+    return CapturerErreur([&] {
+        const Table &cocktails = TableCocktails();
+        if (cocktails.position(champ) < 0)
+            throw ErreurBase(QStringLiteral("Champ inconnu : ") + champ + QLatin1Char('.'));
+        Connexion connexion = Connexion::ouvrir();
+        JeuEnregistrements jeu = connexion.selectionner(
+            QStringLiteral("SELECT Numero, Recette FROM Cocktails WHERE ") + champ +
+                QStringLiteral(" = ?") + ClauseOrdre(cocktails, champ, Sens::Decroissant),
+            {numero});
+        QList<EntreeAffichee> entrees;
+        entrees.reserve(jeu.nombre());
+        for (; !jeu.fin(); jeu.suivant())
+            entrees.append({jeu.champ(1).toString(), CleListe(jeu.champ(0).toLongLong()), IconeRecette});
+        return entrees;
+    });
+}
+
+QList<EntreeAffichee> ListerRecettesParIngredient(qint64 numero)
+{
+    QList<EntreeAffichee> entrees;
+    try {
+        Connexion connexion = Connexion::ouvrir();
+        // One join in place of a query per line: same recipes, same order (the
+        // ingredient's lines newest first), missing recipes dropped by the join.
+        JeuEnregistrements jeu = connexion.selectionner(
+            QStringLiteral("SELECT c.Numero, c.Recette FROM Ingre i JOIN Cocktails c ON c.Numero = i.Numero"
+                           " WHERE i.NIngre = ? ORDER BY i.ordre DESC"),
+            {numero});
+        QSet<qint64> vus;
+        for (; !jeu.fin(); jeu.suivant()) {
+            const qint64 n = jeu.champ(0).toLongLong();
+            if (vus.contains(n))
+                continue;
+            vus.insert(n);
+            entrees.append({jeu.champ(1).toString(), CleListe(n), IconeRecette});
+        }
+    } catch (const ErreurBase &) {
+        // The ingredient-based list skips what fails and shows what it has.
+    }
+    return entrees;
+}
+
+Resultat<QList<EntreeAffichee>> ListerRecettesLiees(ModeListe mode, qint64 numero)
+{
+    if (mode == ModeListe::TrisRecettes)
+        return QList<EntreeAffichee>{};
+    if (mode == ModeListe::TrisIngredient)
+        return ListerRecettesParIngredient(numero);
+    return ListerRecettesParCritere(DefinitionTris().at(int(mode)).champRecettes, numero);
+}
