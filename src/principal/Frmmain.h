@@ -1,0 +1,157 @@
+#pragma once
+
+#include "LectureRecette.h"
+#include "ModesListe.h"
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class BarreChargement;
+class Pop;
+
+namespace commun {
+class BoutonImage;
+class Panneau;
+class Peau;
+} // namespace commun
+
+// The main window: a borderless skinned window with the tool bar, the eight sort
+// buttons, the top list `Liste`, the bottom list `LFilms` and the recipe panel.
+// Controls carry their names (`Outils_2`, `Data_5`, `Quantite_0` …) for tests.
+// The window reads the database through principal_noyau and shows what it gets.
+class Frmmain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How the start-up ended: the window runs, or a refusal was shown and the
+    // program must end.
+    enum class Demarrage { Lance, Refuse };
+
+    explicit Frmmain(QWidget *parent = nullptr);
+    ~Frmmain() override;
+
+    // The start-up: run once, before the event loop.
+    Demarrage Charger();
+
+    // Seams for tests: the screen width in pixels, and the end of the program.
+    static std::function<int()> &largeurEcran();
+    static std::function<void()> &terminerProgramme();
+
+    // --- list modes and list filling ---
+    // Switches to a mode and shows its first entry; false when the list could not be
+    // filled (the failure was shown to the user).
+    bool AfficherListe(int typeListe);
+    // Fills the top list for a mode with a title and a count suffix of the caller's.
+    // False when the database could not be read (the list is then empty).
+    bool RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe);
+    void ListerRecettesLiees(ModeListe mode);
+    void InitCouleurSelection();
+
+    // --- top-list selection ---
+    void ListeHaute();
+
+    // --- recipe display ---
+    void AfficherRecette(qint64 numero);
+    void AfficherIngredients(qint64 numero);
+    void DisposerRecette();
+    // The editors backed by lookup tables, refilled on each recipe selection.
+    void ChargerLesListesCombo();
+
+    // The recipe on display (its number, set by AfficherRecette): writes from the
+    // panel go there, whatever the lists' selection became since.
+    std::optional<qint64> recetteAffichee() const { return m_recetteAffichee; }
+    // The list of origin, kept in the tag of Outils(2): "H", "B" or "".
+    QString ListeOrigine() const;
+    void definirListeOrigine(const QString &origine);
+    // The mode in force: the top list's tag.
+    std::optional<ModeListe> modeEnVigueur() const;
+
+    // The sort button's click (index n): switches the list mode and stores it.
+    void clicBouton(int n);
+
+    // The key of the highlighted top-list entry ("" when none).
+    QString cleSurlignee() const { return m_cleSurlignee; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void construire();
+    void construireOutils();
+    void construireTris();
+    void construireListes();
+    void construirePanneauRecette();
+    void construireEditeurs();
+    void appliquerDispositionMode(ModeListe mode);
+    void surligner(const QString &cle);
+    QTreeWidgetItem *entreeTopParCle(const QString &cle) const;
+    void ajouterLigneIngredients();
+    void viderLigne(int i);
+    void afficherPhoto(const QString &nom);
+    void afficherTextes(const ValeursRecette &valeurs);
+    void placerFenetre();
+    bool autreCopieEnCours();
+    void signalerErreur(const QString &message);
+
+public:
+    // Controls named by the window's design; arrays are written Name(i).
+    commun::Peau *SSSplash1 = nullptr;
+    std::array<commun::BoutonImage *, 11> Outils{};
+    std::array<commun::Panneau *, 11> LBtn{};
+    std::array<commun::BoutonImage *, 8> Bouton{};
+    commun::BoutonImage *Btn_Min = nullptr;
+    commun::BoutonImage *Btn_Quit = nullptr;
+    commun::Panneau *LPatch = nullptr;
+    QTreeWidget *Liste = nullptr;
+    QTreeWidget *LFilms = nullptr;
+    QLabel *LTGauche = nullptr;
+    QLabel *LTCentre2 = nullptr;
+    QLabel *LBGauche = nullptr;
+    QLabel *LTDroit = nullptr;
+    commun::Panneau *Chargement = nullptr;
+    BarreChargement *Pb = nullptr;
+    QScrollArea *Scroll0 = nullptr;
+    QWidget *ContenuRecette = nullptr;
+    commun::Panneau *CadrePhoto = nullptr;
+    QLabel *Photo = nullptr;
+    QLabel *ImageTemp = nullptr;
+    std::array<QLabel *, 11> Libelle{};
+    std::array<commun::BoutonImage *, 7> Data{};
+    QList<commun::BoutonImage *> Quantite;
+    QList<commun::BoutonImage *> Mesure;
+    QList<commun::BoutonImage *> Ingre;
+    std::array<QTextEdit *, 2> Saisie{};
+    QComboBox *LCategorie = nullptr;
+    QComboBox *LMateriel = nullptr;
+    QComboBox *LVerre = nullptr;
+    QComboBox *LCout = nullptr;
+    QComboBox *LDiff = nullptr;
+    QComboBox *LTeneur = nullptr;
+    QComboBox *LDureeReal = nullptr;
+    QComboBox *LQuantite = nullptr;
+    QComboBox *LMesure = nullptr;
+    QComboBox *LIngre = nullptr;
+    // The image list Img: index 1 recipes, 2 to 8 the group modes 1 to 7.
+    std::array<QIcon, 9> Img{};
+    Pop *pop = nullptr;
+
+private:
+    QString m_derniereCle;    // DerniereCle: the top-list key ListeHaute showed last
+    QString m_cleSurlignee;   // the highlighted top-list entry, by key
+    std::optional<qint64> m_recetteAffichee;
+    bool m_affichageEnCours = false;  // the display fills the texts: no save follows
+    std::unique_ptr<class QLockFile> m_verrou;
+};

@@ -1,0 +1,180 @@
+// The recipe panel: putting one recipe on display.
+#include "AjusterImageWidget.h"
+#include "DisposerRecetteWidget.h"
+#include "Frmmain.h"
+
+#include "base/RoutinesBase.h"
+#include "base/Texte.h"
+
+#include "commun/BoutonImage.h"
+#include "commun/CurseurSablier.h"
+#include "commun/Panneau.h"
+#include "commun/RemplissageControles.h"
+#include "commun/TexteAffiche.h"
+
+#include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+using namespace commun;
+
+namespace {
+
+void montrerPartie(BoutonImage *b, const PartieLigne &partie)
+{
+    b->setTexte(partie.legende);
+    b->setToolTip(infoBulleLitterale(partie.infobulle));
+    QFont police = b->police();
+    police.setUnderline(partie.souligne);
+    b->setPolice(police);
+    b->show();
+}
+
+} // namespace
+
+void Frmmain::viderLigne(int i)
+{
+    for (BoutonImage *b : {Quantite[i], Mesure[i], Ingre[i]})
+        montrerPartie(b, PartieLigne{});
+}
+
+void Frmmain::AfficherIngredients(qint64 numero)
+{
+    CurseurSablier sablier;
+    viderLigne(0);
+    while (Ingre.size() > 1) {
+        delete Quantite.takeLast();
+        delete Mesure.takeLast();
+        delete Ingre.takeLast();
+    }
+    const QList<LigneAffichee> lignes = LireIngredients(numero);
+    for (int i = 0; i < lignes.size(); ++i) {
+        if (i > 0)
+            ajouterLigneIngredients();
+        montrerPartie(Quantite[i], lignes[i].quantite);
+        montrerPartie(Mesure[i], lignes[i].mesure);
+        montrerPartie(Ingre[i], lignes[i].ingredient);
+    }
+    DisposerRecette();
+}
+
+void Frmmain::DisposerRecette()
+{
+    ControlesRecette c;
+    c.panneau = Scroll0;
+    c.contenu = ContenuRecette;
+    c.cadrePhoto = CadrePhoto;
+    for (int i = 0; i < 11; ++i)
+        c.libelle[i] = Libelle[i];
+    for (int i = 0; i < 7; ++i)
+        c.data[i] = Data[i];
+    for (int i = 0; i < Ingre.size(); ++i)
+        c.lignes.append({Quantite[i], Mesure[i], Ingre[i]});
+    c.saisie = {Saisie[0], Saisie[1]};
+    c.lCategorie = LCategorie;
+    c.lVerre = LVerre;
+    c.lDureeReal = LDureeReal;
+    c.lMateriel = LMateriel;
+    c.lTeneur = LTeneur;
+    ::DisposerRecette(c);
+}
+
+void Frmmain::afficherPhoto(const QString &nom)
+{
+    Photo->hide();
+    const QString chemin = CheminPhoto(nom);
+    QImage image;
+    if (!chemin.isEmpty()) {
+        // By content: the recipe writers save bitmaps under ".jpg" names.
+        QImageReader lecteur(chemin);
+        lecteur.setDecideFormatFromContent(true);
+        lecteur.setAutoTransform(true);
+        image = lecteur.read();
+    }
+    if (image.isNull()) {
+        Photo->clear();
+        CadrePhoto->setTexte(QStringLiteral("Pas de photo"));
+    } else {
+        Photo->setPixmap(QPixmap::fromImage(image));
+        CadrePhoto->setTexte(QString());
+    }
+    if (image.isNull())
+        ImageTemp->clear();
+    else
+        ImageTemp->setPixmap(Photo->pixmap());
+    AjusterImage(*CadrePhoto, *Photo, *ImageTemp);
+    Photo->show();
+}
+
+void Frmmain::afficherTextes(const ValeursRecette &valeurs)
+{
+    // The program's own setting of the texts is no user edit: nothing is saved.
+    m_affichageEnCours = true;
+    const QSignalBlocker bloque0(Saisie[0]);
+    const QSignalBlocker bloque1(Saisie[1]);
+    if (valeurs.preparation.isNull())
+        Saisie[0]->clear();
+    else
+        Saisie[0]->setHtml(base::Rogner(valeurs.preparation.toString()));
+    if (valeurs.deco.isNull())
+        Saisie[1]->clear();
+    else
+        Saisie[1]->setHtml(base::Rogner(valeurs.deco.toString()));
+    if (valeurs.deco.isNull() || base::Rogner(Saisie[1]->toPlainText()).isEmpty()) {
+        // Empty complements: what the user types first shows in white.
+        QTextCursor curseur(Saisie[1]->document());
+        curseur.setPosition(0);
+        curseur.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        QTextCharFormat blanc;
+        blanc.setForeground(Qt::white);
+        curseur.mergeCharFormat(blanc);
+        Saisie[1]->setTextCursor(curseur);
+        Saisie[1]->setTextColor(Qt::white);
+    }
+    m_affichageEnCours = false;
+}
+
+void Frmmain::AfficherRecette(qint64 numero)
+{
+    m_recetteAffichee = numero;
+    AfficherIngredients(numero);
+    ContenuRecette->setFixedHeight(0);
+    DisposerRecette();
+
+    const auto valeurs = LireRecette(numero);
+    if (valeurs.ok() && valeurs->has_value()) {
+        const ValeursRecette &v = **valeurs;
+        for (int i = 0; i < 7; ++i)
+            Data[i]->setTexte(v.data[i]);
+        afficherPhoto(v.photo);
+        afficherTextes(v);
+    }
+    DisposerRecette();
+}
+
+void Frmmain::ChargerLesListesCombo()
+{
+    struct Chargement
+    {
+        QComboBox *editeur;
+        const char *table;
+        int data;  // the field whose caption the editor's text takes, or -1
+    };
+    const Chargement chargements[] = {
+        {LCategorie, "Categorie", 6}, {LVerre, "Verre", 0},          {LMateriel, "Realisation", 1},
+        {LMesure, "Mesure", -1},      {LQuantite, "Quantite", -1},   {LIngre, "Ingredient", -1},
+        {LDureeReal, "DureeReal", -1}, {LTeneur, "VIN", -1},
+    };
+    for (const Chargement &c : chargements) {
+        const QString table = QString::fromLatin1(c.table);
+        const auto libelles = base::ChargerCombo(table, table);
+        RemplirCombo(*c.editeur, libelles.ok() ? *libelles : QStringList());
+        if (c.data >= 0) {
+            const QSignalBlocker bloque(c.editeur);
+            c.editeur->setEditText(Data[c.data]->texte());
+        }
+    }
+}

@@ -1,0 +1,143 @@
+// The start-up of the main window, run once before the event loop.
+#include "EtatProgramme.h"
+#include "Frmmain.h"
+#include "Pop.h"
+
+#include "base/DossierProgramme.h"
+#include "base/Libelles.h"
+
+#include "commun/Application.h"
+#include "commun/BoutonImage.h"
+#include "commun/Dialogues.h"
+#include "commun/Peau.h"
+#include "commun/Reglages.h"
+#include "commun/Twips.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include <cmath>
+
+using namespace commun;
+
+namespace {
+
+constexpr int LargeurMinimale = 12000;  // twips: 800 pixels
+
+int largeurEcranPixels()
+{
+    if (Frmmain::largeurEcran())
+        return Frmmain::largeurEcran()();
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->geometry().width() : 0;
+}
+
+std::optional<int> nombreStocke(QLatin1StringView cle)
+{
+    const QString texte = Reglages::lire(Reglages::SectionSettings, cle);
+    bool ok = false;
+    const double valeur = texte.trimmed().toDouble(&ok);
+    if (texte.isEmpty() || !ok || !std::isfinite(valeur))
+        return std::nullopt;
+    return int(std::clamp(valeur, -1e7, 1e7));
+}
+
+} // namespace
+
+bool Frmmain::autreCopieEnCours()
+{
+    m_verrou = std::make_unique<QLockFile>(base::DossierProgramme() + QStringLiteral("/mijotine.verrou"));
+    m_verrou->setStaleLockTime(0);
+    return !m_verrou->tryLock(0);
+}
+
+void Frmmain::placerFenetre()
+{
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    const QRect surface = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    const int largeurT = twips::depuisPixels(surface.width());
+    const int hauteurT = twips::depuisPixels(surface.height());
+    const int tailleL = twips::depuisPixels(width());
+    const int tailleH = twips::depuisPixels(height());
+    // Default: centred; the difference rounded to whole twips, its half truncated.
+    const int haut = nombreStocke(Reglages::CleMainTop)
+                         .value_or(int(std::nearbyint(double(hauteurT - tailleH))) / 2);
+    const int gauche = nombreStocke(Reglages::CleMainLeft)
+                           .value_or(int(std::nearbyint(double(largeurT - tailleL))) / 2);
+    QPoint place = twips::point(gauche, haut);
+    // A borderless window left off every screen could never be moved back.
+    bool visible = false;
+    for (const QScreen *s : QGuiApplication::screens())
+        visible = visible || s->geometry().intersects(QRect(place, size()).adjusted(40, 40, -40, -40));
+    if (!visible) {
+        place.setX(std::clamp(place.x(), surface.left(), std::max(surface.left(), surface.right() - width())));
+        place.setY(std::clamp(place.y(), surface.top(), std::max(surface.top(), surface.bottom() - height())));
+    }
+    move(place);
+}
+
+Frmmain::Demarrage Frmmain::Charger()
+{
+    hide();
+    // The splash window shown when SplashAuto is exactly "Vrai" comes with the splash.
+    int mode = Reglages::modeAffichage();
+    SSSplash1->setModeAffichage(mode >= 0 && mode <= 2 ? mode : 0);
+    for (BoutonImage *b : Outils)
+        b->setTroisiemeImage(b->image());
+    for (BoutonImage *b : Bouton)
+        b->setTroisiemeImage(b->image());
+    base::InitLibelles();
+
+    const QString titre = Application::titre();
+    if (largeurEcranPixels() * twips::ParPixel < LargeurMinimale) {
+        Dialogues::message(QStringLiteral("La configuration minimum de 800*600 est nécessaire pour le "
+                                          "fonctionnement de ") +
+                               titre + QStringLiteral(" !"),
+                           Icone::Critique);
+        return Demarrage::Refuse;
+    }
+    if (autreCopieEnCours()) {
+        Dialogues::message(QStringLiteral("  ") + titre +
+                               QStringLiteral(" est en cours d'utilsation sur votre machine") +
+                               QStringLiteral("\r\r") +
+                               QStringLiteral("Pour pouvoir l'utiliser de nouveau, veuillez fermer la "
+                                              "version ouverte !"),
+                           Icone::Critique);
+        return Demarrage::Refuse;
+    }
+
+    for (QTreeWidget *l : {Liste, LFilms}) {
+        l->setHeaderLabels({QStringLiteral("Titre")});
+        l->setColumnWidth(0, l->width() - twips::versPixels(300));
+    }
+    InitCouleurSelection();
+    etat::EcranCourant = etat::EcranPrincipal;
+    placerFenetre();
+
+    LCout->clear();
+    LCout->addItems(base::LibellesCout().mid(0, 5));
+    LCout->setCurrentIndex(0);
+    LDiff->clear();
+    LDiff->addItems(base::LibellesDifficulte());
+    LDiff->setCurrentIndex(0);
+
+    // Replay of the list mode, as if its sort button had been pressed: with 99
+    // stored, the switch is never skipped and no previous button is recoloured.
+    const std::optional<qint64> lu =
+        LireTris(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("0")));
+    const qint64 t = lu && (ModeDepuisNombre(*lu) || *lu == 99) ? *lu : 0;
+    Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("99"));
+    if (t != 99) {
+        Bouton[t]->setEnfonce(true);
+        // A fill that failed leaves the mode the book had, not the replay mark.
+        if (Reglages::lire(Reglages::SectionSettings, Reglages::CleTris) == QLatin1String("99"))
+            Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, QString::number(t));
+    }
+
+    pop->showNormal();
+    show();
+    return Demarrage::Lance;
+}

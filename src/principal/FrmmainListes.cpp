@@ -1,0 +1,204 @@
+// The list modes of the main window: filling both lists, the sort buttons' switch
+// and the selection of the top list.
+#include "EtatProgramme.h"
+#include "BarreChargement.h"
+#include "Frmmain.h"
+#include "RemplissageListes.h"
+
+#include "base/Texte.h"
+
+#include "commun/AffichageTemporaire.h"
+#include "commun/BoutonImage.h"
+#include "commun/Couleurs.h"
+#include "commun/CurseurSablier.h"
+#include "commun/Dialogues.h"
+#include "commun/Panneau.h"
+#include "commun/Reglages.h"
+#include "commun/RemplissageControles.h"
+#include "commun/Twips.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+using namespace commun;
+
+
+void Frmmain::InitCouleurSelection() { etat::CouleurSelection = 0xFF0000; }
+
+void Frmmain::signalerErreur(const QString &message)
+{
+    Dialogues::message(message, Icone::Exclamation, Boutons::Ok, this);
+}
+
+void Frmmain::appliquerDispositionMode(ModeListe mode)
+{
+    if (mode == ModeListe::TrisRecettes) {
+        Liste->resize(Liste->width(), twips::versPixels(8300));
+        LFilms->hide();
+        LTCentre2->hide();
+        return;
+    }
+    Liste->resize(Liste->width(), twips::versPixels(3920));
+    LFilms->clear();
+    LFilms->setGeometry(LFilms->x(), twips::versPixels(6405), LFilms->width(), twips::versPixels(4000));
+    LFilms->show();
+    LTCentre2->show();
+}
+
+bool Frmmain::RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe)
+{
+    CurseurSablier sablier;
+    Liste->clear();
+    Liste->setProperty("tag", QString::number(int(mode)));
+    m_derniereCle.clear();
+    m_cleSurlignee.clear();
+    appliquerDispositionMode(mode);
+
+    Pb->setValeur(0);
+    AffichageTemporaire chargement(Chargement);
+    LTGauche->setText(titre);
+    LTGauche->setProperty("tag", titre);
+    LBGauche->clear();
+
+    const auto contenu = LireListeHaute(mode, suffixe, [this](int p) { Pb->setValeur(p); });
+    if (!contenu.ok()) {
+        LTDroit->clear();
+        signalerErreur(contenu.erreur().message);
+        return false;
+    }
+    AjouterALaListe(*Liste, contenu->entrees, Img);
+    LBGauche->setText(contenu->compte);
+    LBGauche->repaint();
+
+    if (QTreeWidgetItem *premiere = Liste->topLevelItem(0)) {
+        Liste->setCurrentItem(premiere);
+        LTDroit->setText(premiere->text(0));
+        surligner(CleDe(premiere));
+    }
+    return true;
+}
+
+bool Frmmain::AfficherListe(int typeListe)
+{
+    LTCentre2->show();
+    Scroll0->hide();
+    const std::optional<ModeListe> mode = ModeDepuisNombre(typeListe);
+    if (!mode)
+        return true;
+    const DefinitionTri &def = DefinitionTris().at(typeListe);
+    if (!RemplirListe(*mode, def.titre, def.suffixe))
+        return false;
+    ListeHaute();
+    if (*mode == ModeListe::TrisRecettes)
+        Scroll0->setVisible(Liste->topLevelItemCount() > 0);
+
+    Liste->raise();
+    const bool garnie = Liste->topLevelItemCount() > 0;
+    Liste->setCursor(garnie ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (garnie)
+        LFilms->setCursor(Liste->cursor());
+    return true;
+}
+
+void Frmmain::clicBouton(int n)
+{
+    BoutonImage *bouton = Bouton[n];
+    if (!bouton->estEnfonce())
+        return;
+    const std::optional<qint64> stocke =
+        LireTris(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("0")));
+    const qint64 tris = stocke.value_or(0);
+    if (tris == n)
+        return;  // the mode in force: the button only stays pressed
+    if (const auto ancien = ModeDepuisNombre(tris))
+        Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0xFFFFFF));
+    m_derniereCle.clear();
+    if (!AfficherListe(n)) {
+        bouton->setEnfonce(false);
+        return;
+    }
+    Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, n);
+    bouton->setCouleurTexte(couleurBgr(0));
+    bouton->setEnfonce(false);
+}
+
+QTreeWidgetItem *Frmmain::entreeTopParCle(const QString &cle) const
+{
+    if (cle.isEmpty())
+        return nullptr;
+    for (int i = 0, n = Liste->topLevelItemCount(); i < n; ++i) {
+        QTreeWidgetItem *item = Liste->topLevelItem(i);
+        if (CleDe(item) == cle)
+            return item;
+    }
+    return nullptr;
+}
+
+void Frmmain::surligner(const QString &cle)
+{
+    // The highlight follows the key, so a re-sort or an insertion never leaves two
+    // entries highlighted.
+    if (QTreeWidgetItem *ancien = entreeTopParCle(m_cleSurlignee); ancien && m_cleSurlignee != cle) {
+        ancien->setData(0, Qt::ForegroundRole, QVariant());
+        ancien->setData(0, Qt::FontRole, QVariant());
+    }
+    m_cleSurlignee = cle;
+    QTreeWidgetItem *entree = entreeTopParCle(cle);
+    if (!entree)
+        return;
+    entree->setForeground(0, couleurBgr(etat::CouleurSelection));
+    QFont gras = Liste->font();
+    gras.setBold(true);
+    entree->setFont(0, gras);
+    LTDroit->setProperty("tag", QString::number(Liste->indexOfTopLevelItem(entree) + 1));
+}
+
+void Frmmain::ListeHaute()
+{
+    if (Liste->topLevelItemCount() == 0)
+        LTDroit->clear();
+    QTreeWidgetItem *choisie = Liste->currentItem();
+    if (!choisie || !choisie->isSelected())
+        return;
+    const QString cle = CleDe(choisie);
+    if (cle == m_derniereCle)
+        return;
+    Scroll0->hide();
+    m_derniereCle = cle;
+    LTDroit->setText(choisie->text(0));
+    surligner(cle);
+    etat::NumeroSelection = qint32(base::NumeroDeCle(cle).value_or(0));
+
+    const std::optional<ModeListe> mode = modeEnVigueur();
+    if (!mode)
+        return;
+    if (*mode == ModeListe::TrisRecettes) {
+        AfficherRecette(etat::NumeroSelection);
+        definirListeOrigine(QStringLiteral("H"));
+        Outils[2]->show();
+        LBtn[2]->show();
+        ChargerLesListesCombo();
+        Scroll0->show();
+        return;
+    }
+    ListerRecettesLiees(*mode);
+    LBGauche->setText(base::AvecSigne(LFilms->topLevelItemCount()) + QStringLiteral(" Recette(s) ..."));
+    Outils[2]->hide();
+    LBtn[2]->hide();
+}
+
+void Frmmain::ListerRecettesLiees(ModeListe mode)
+{
+    CurseurSablier sablier;
+    LFilms->clear();
+    const std::optional<qint64> numero = base::NumeroDeCle(CleDe(Liste->currentItem()));
+    if (!numero)
+        return;
+    const auto recettes = ::ListerRecettesLiees(mode, *numero);
+    if (!recettes.ok()) {
+        signalerErreur(recettes.erreur().message);
+        return;
+    }
+    AjouterALaListe(*LFilms, *recettes, Img);
+}
