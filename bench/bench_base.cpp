@@ -6,6 +6,7 @@
 // directly, as nothing outside src/base does.
 
 #include "GenerateurLivre.h"
+#include "MoteurBrut.h"
 #include "base/CleDerivee.h"
 #include "base/Collation.h"
 #include "base/Connexion.h"
@@ -31,35 +32,19 @@ struct Livre
 
 Livre *livre = nullptr;
 
-using Poignee = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+using banc::LireBrut;
+using banc::Poignee;
 
 Poignee ouvrirBrut(bool collation)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(livre->parametres.chemin).constData(), &db,
-                    SQLITE_OPEN_READWRITE, nullptr);
-    Poignee poignee(db, &sqlite3_close_v2);
-    sqlite3_key(db, livre->cleBrute.constData(), int(livre->cleBrute.size()));
-    if (collation)
-        base::EnregistrerCollation(db);
-    return poignee;
+    return banc::OuvrirBrut(livre->parametres.chemin, livre->cleBrute, collation);
 }
 
-// Steps every row of sql, the integer column 0 read and the text column 1 made a QString.
 QStringList lireBrut(sqlite3 *db, const char *sql)
 {
-    sqlite3_stmt *brut = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &brut, nullptr);
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(brut, &sqlite3_finalize);
-    QStringList textes;
-    qint64 somme = 0;
-    while (sqlite3_step(brut) == SQLITE_ROW) {
-        somme += sqlite3_column_int64(brut, 0);
-        textes.append(
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(brut, 1)),
-                              sqlite3_column_bytes(brut, 1)));
-    }
-    benchmark::DoNotOptimize(somme);
+    QList<qint64> numeros;
+    QStringList textes = LireBrut(db, sql, &numeros);
+    benchmark::DoNotOptimize(numeros);
     return textes;
 }
 
@@ -144,10 +129,7 @@ int main(int argc, char **argv)
     base::Connexion::ouvrir(l.parametres);
     std::fprintf(stderr, "Première ouverture (dérivation de la clé) : %.1f ms\n",
                  chrono.nsecsElapsed() / 1e6);
-    QFile fichier(l.parametres.chemin);
-    fichier.open(QIODevice::ReadOnly);
-    l.cleBrute = base::CleBrute(base::CleDerivee(l.parametres.motDePasse, fichier.read(16)));
-    fichier.close();
+    l.cleBrute = banc::CleBruteDe(l.parametres.chemin, l.parametres.motDePasse);
 
     for (auto [nom, fonction] :
          {std::pair{"Ouverture/mijotine", &Ouverture_mijotine},

@@ -247,11 +247,9 @@ JeuEnregistrements Connexion::ouvrirResultat(const Requete &requete)
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         jeu.m_rowids.append(sqlite3_column_int64(stmt.get(), 0));
-        QVariantList ligne;
-        ligne.reserve(colonnes);
         for (int i = 0; i < colonnes; ++i)
-            ligne.append(lireColonne(stmt.get(), i + 1));
-        jeu.m_lignes.append(std::move(ligne));
+            jeu.m_valeurs.append(lireColonne(stmt.get(), i + 1));
+        ++jeu.m_nombre;
     }
     if (rc != SQLITE_DONE)
         echouer(poignee(), QStringLiteral("Lecture impossible"));
@@ -269,11 +267,9 @@ JeuEnregistrements Connexion::selectionner(const QString &sql, const QVariantLis
         jeu.m_noms.append(QString::fromUtf8(sqlite3_column_name(stmt.get(), i)));
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        QVariantList ligne;
-        ligne.reserve(colonnes);
         for (int i = 0; i < colonnes; ++i)
-            ligne.append(lireColonne(stmt.get(), i));
-        jeu.m_lignes.append(std::move(ligne));
+            jeu.m_valeurs.append(lireColonne(stmt.get(), i));
+        ++jeu.m_nombre;
     }
     if (rc != SQLITE_DONE)
         echouer(poignee(), QStringLiteral("Lecture impossible"));
@@ -348,7 +344,7 @@ QVariant JeuEnregistrements::champ(int position) const
     if (position < 0 || position >= m_noms.size())
         throw ErreurBase(QStringLiteral("Champ inconnu : position ") + QString::number(position) +
                          QLatin1Char('.'));
-    return m_lignes.at(m_courante).at(position);
+    return m_valeurs.at(m_courante * m_noms.size() + position);
 }
 
 QVariant JeuEnregistrements::champ(const QString &nom) const { return champ(positionDe(nom)); }
@@ -372,7 +368,7 @@ void JeuEnregistrements::modifier(int position, const QVariant &valeur)
                         QStringLiteral(" = ?");
     if (m_connexion->executer(sql, {valeur, m_rowids.at(m_courante)}) != 1)
         throw ErreurBase(QStringLiteral("L'enregistrement à modifier n'existe plus."));
-    m_lignes[m_courante][position] = valeur;
+    m_valeurs[m_courante * m_noms.size() + position] = valeur;
 }
 
 void JeuEnregistrements::modifier(const QString &nom, const QVariant &valeur)

@@ -19,8 +19,8 @@ class Connexion;
 class JeuEnregistrements
 {
 public:
-    int nombre() const { return int(m_lignes.size()); }  // rows when opened
-    bool fin() const { return m_courante >= m_lignes.size(); }
+    int nombre() const { return int(m_nombre); }  // rows when opened
+    bool fin() const { return m_courante >= m_nombre; }
     void suivant() { ++m_courante; }
     int positionCourante() const { return int(m_courante); }
 
@@ -42,7 +42,8 @@ private:
     Connexion *m_connexion = nullptr;
     const Table *m_table = nullptr;  // null: read-only
     QStringList m_noms;
-    QList<QVariantList> m_lignes;
+    QList<QVariant> m_valeurs;  // row after row, nombreChamps() values each
+    qsizetype m_nombre = 0;
     QList<qint64> m_rowids;
     qsizetype m_courante = 0;
 };

@@ -10,6 +10,8 @@ QString Rogner(const QString &texte)
         ++debut;
     while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
         --fin;
+    if (debut == 0 && fin == texte.size())
+        return texte;  // shared, no copy
     return texte.mid(debut, fin - debut);
 }
 
