@@ -116,7 +116,14 @@ Frmmain::Frmmain(QWidget *parent)
     construire();
 }
 
-Frmmain::~Frmmain() = default;
+Frmmain::~Frmmain()
+{
+    // Closing the window moves the focus and the pointer: nothing of that may reach
+    // the handlers of a window being taken apart (an open rename would be written).
+    detacherEvenements();
+    // Pop has no parent: it stands in the task bar on its own.
+    delete pop;
+}
 
 void Frmmain::construire()
 {
@@ -141,6 +148,8 @@ void Frmmain::construire()
     ImageTemp->hide();
 
     pop = new Pop();
+    connecterOutils();
+    connecterEvenements();
 }
 
 void Frmmain::construireOutils()

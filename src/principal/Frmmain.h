@@ -13,7 +13,9 @@
 #include <optional>
 
 class QComboBox;
+class QFocusEvent;
 class QLabel;
+class QModelIndex;
 class QScrollArea;
 class QTextEdit;
 class QTreeWidget;
@@ -85,8 +87,17 @@ public:
     // The key of the highlighted top-list entry ("" when none).
     QString cleSurlignee() const { return m_cleSurlignee; }
 
+    // Hides every in-place editor of the recipe panel.
+    void CacherListeModif();
+
+    // The quit question. True when it was answered Yes: temp.bmp is gone and the
+    // program is ending (terminerProgramme()); false on any other answer.
+    bool Quitter();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The lists' clicks, arrow keys, loss of focus and right button.
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void construire();
@@ -105,6 +116,30 @@ private:
     void placerFenetre();
     bool autreCopieEnCours();
     void signalerErreur(const QString &message);
+
+    // --- sort-button hover and list events ---
+    void connecterEvenements();
+    void detacherEvenements();
+    void survolBouton(int n, bool dedans);
+    void clicListe();
+    void toucheListe();
+    void clicLFilms();
+    void perteFocus(QTreeWidget *liste, const QFocusEvent &focus);
+    void boutonDroitListe();
+    void boutonDroitLFilms();
+    void modifierEntree();
+    bool renommerHaut(const QModelIndex &index, const QString &texte);
+    bool renommerBas(const QModelIndex &index, const QString &texte);
+    bool renommer(const QString &table, const QString &champCle, const QModelIndex &index,
+                  const QString &texte);
+
+    // --- tool bar, frame and quit ---
+    void connecterOutils();
+    void clicOutil(int index);
+    void survolOutil(int index, bool dedans);
+    void minimiser();
+    void fermer();
+    void doubleClicLPatch();
 
 public:
     // Controls named by the window's design; arrays are written Name(i).

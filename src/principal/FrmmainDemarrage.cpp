@@ -2,10 +2,8 @@
 #include "EtatProgramme.h"
 #include "Frmmain.h"
 #include "Pop.h"
-
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
-
 #include "commun/Application.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
@@ -15,17 +13,17 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLockFile>
 #include <QScreen>
 #include <QTreeWidget>
-
 #include <cmath>
 
 using namespace commun;
 
 namespace {
 
-constexpr int LargeurMinimale = 12000;  // twips: 800 pixels
+constexpr int LargeurMinimale = 12000; // twips: 800 pixels
 
 int largeurEcranPixels()
 {
@@ -49,9 +47,14 @@ std::optional<int> nombreStocke(QLatin1StringView cle)
 
 bool Frmmain::autreCopieEnCours()
 {
-    m_verrou = std::make_unique<QLockFile>(base::DossierProgramme() + QStringLiteral("/mijotine.verrou"));
+    m_verrou =
+        std::make_unique<QLockFile>(base::DossierProgramme() + QStringLiteral("/mijotine.verrou"));
+    // Only a lock whose owner is gone is stale, however old a running copy's is.
     m_verrou->setStaleLockTime(0);
-    return !m_verrou->tryLock(0);
+    if (m_verrou->tryLock(0))
+        return false;
+    // A folder where no lock can be made says nothing of another copy.
+    return m_verrou->error() == QLockFile::LockFailedError;
 }
 
 void Frmmain::placerFenetre()
@@ -71,10 +74,14 @@ void Frmmain::placerFenetre()
     // A borderless window left off every screen could never be moved back.
     bool visible = false;
     for (const QScreen *s : QGuiApplication::screens())
-        visible = visible || s->geometry().intersects(QRect(place, size()).adjusted(40, 40, -40, -40));
+        visible =
+            visible || s->geometry().intersects(QRect(place, size()).adjusted(40, 40, -40, -40));
     if (!visible) {
-        place.setX(std::clamp(place.x(), surface.left(), std::max(surface.left(), surface.right() - width())));
-        place.setY(std::clamp(place.y(), surface.top(), std::max(surface.top(), surface.bottom() - height())));
+        // As much of the window as the primary screen can hold, from its top left.
+        const int droite = surface.x() + surface.width() - width();
+        const int bas = surface.y() + surface.height() - height();
+        place.setX(std::clamp(place.x(), surface.x(), std::max(surface.x(), droite)));
+        place.setY(std::clamp(place.y(), surface.y(), std::max(surface.y(), bas)));
     }
     move(place);
 }
@@ -93,24 +100,28 @@ Frmmain::Demarrage Frmmain::Charger()
 
     const QString titre = Application::titre();
     if (largeurEcranPixels() * twips::ParPixel < LargeurMinimale) {
-        Dialogues::message(QStringLiteral("La configuration minimum de 800*600 est nécessaire pour le "
-                                          "fonctionnement de ") +
-                               titre + QStringLiteral(" !"),
-                           Icone::Critique);
+        Dialogues::message(
+            QStringLiteral("La configuration minimum de 800*600 est nécessaire pour le "
+                           "fonctionnement de ") +
+                titre + QStringLiteral(" !"),
+            Icone::Critique);
         return Demarrage::Refuse;
     }
     if (autreCopieEnCours()) {
-        Dialogues::message(QStringLiteral("  ") + titre +
-                               QStringLiteral(" est en cours d'utilsation sur votre machine") +
-                               QStringLiteral("\r\r") +
-                               QStringLiteral("Pour pouvoir l'utiliser de nouveau, veuillez fermer la "
-                                              "version ouverte !"),
-                           Icone::Critique);
+        Dialogues::message(
+            QStringLiteral("  ") + titre +
+                QStringLiteral(" est en cours d'utilsation sur votre machine") +
+                QStringLiteral("\r\r") +
+                QStringLiteral("Pour pouvoir l'utiliser de nouveau, veuillez fermer la "
+                               "version ouverte !"),
+            Icone::Critique);
         return Demarrage::Refuse;
     }
 
     for (QTreeWidget *l : {Liste, LFilms}) {
         l->setHeaderLabels({QStringLiteral("Titre")});
+        // The column keeps its width, room left for the scroll bar.
+        l->header()->setStretchLastSection(false);
         l->setColumnWidth(0, l->width() - twips::versPixels(300));
     }
     InitCouleurSelection();

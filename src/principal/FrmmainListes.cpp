@@ -1,12 +1,10 @@
 // The list modes of the main window: filling both lists, the sort buttons' switch
 // and the selection of the top list.
-#include "EtatProgramme.h"
 #include "BarreChargement.h"
+#include "EtatProgramme.h"
 #include "Frmmain.h"
 #include "RemplissageListes.h"
-
 #include "base/Texte.h"
-
 #include "commun/AffichageTemporaire.h"
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
@@ -23,8 +21,10 @@
 
 using namespace commun;
 
-
-void Frmmain::InitCouleurSelection() { etat::CouleurSelection = 0xFF0000; }
+void Frmmain::InitCouleurSelection()
+{
+    etat::CouleurSelection = 0xFF0000;
+}
 
 void Frmmain::signalerErreur(const QString &message)
 {
@@ -41,40 +41,49 @@ void Frmmain::appliquerDispositionMode(ModeListe mode)
     }
     Liste->resize(Liste->width(), twips::versPixels(3920));
     LFilms->clear();
-    LFilms->setGeometry(LFilms->x(), twips::versPixels(6405), LFilms->width(), twips::versPixels(4000));
+    LFilms->setGeometry(LFilms->x(), twips::versPixels(6405), LFilms->width(),
+                        twips::versPixels(4000));
     LFilms->show();
     LTCentre2->show();
 }
 
-bool Frmmain::RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe)
+bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
+                           const std::optional<QString> &suffixe)
 {
-    CurseurSablier sablier;
-    Liste->clear();
-    Liste->setProperty("tag", QString::number(int(mode)));
-    m_derniereCle.clear();
-    m_cleSurlignee.clear();
-    appliquerDispositionMode(mode);
+    std::optional<QString> erreur;
+    {
+        CurseurSablier sablier;
+        Liste->clear();
+        Liste->setProperty("tag", QString::number(int(mode)));
+        m_derniereCle.clear();
+        m_cleSurlignee.clear();
+        appliquerDispositionMode(mode);
 
-    Pb->setValeur(0);
-    AffichageTemporaire chargement(Chargement);
-    LTGauche->setText(titre);
-    LTGauche->setProperty("tag", titre);
-    LBGauche->clear();
+        Pb->setValeur(0);
+        AffichageTemporaire chargement(Chargement);
+        LTGauche->setText(titre);
+        LTGauche->setProperty("tag", titre);
+        LBGauche->clear();
 
-    const auto contenu = LireListeHaute(mode, suffixe, [this](int p) { Pb->setValeur(p); });
-    if (!contenu.ok()) {
-        LTDroit->clear();
-        signalerErreur(contenu.erreur().message);
-        return false;
+        const auto contenu = LireListeHaute(mode, suffixe, [this](int p) { Pb->setValeur(p); });
+        if (contenu.ok()) {
+            AjouterALaListe(*Liste, contenu->entrees, Img);
+            LBGauche->setText(contenu->compte);
+            LBGauche->repaint();
+            if (QTreeWidgetItem *premiere = Liste->topLevelItem(0)) {
+                Liste->setCurrentItem(premiere);
+                LTDroit->setText(premiere->text(0));
+                surligner(CleDe(premiere));
+            }
+        } else {
+            LTDroit->clear();
+            erreur = contenu.erreur().message;
+        }
     }
-    AjouterALaListe(*Liste, contenu->entrees, Img);
-    LBGauche->setText(contenu->compte);
-    LBGauche->repaint();
-
-    if (QTreeWidgetItem *premiere = Liste->topLevelItem(0)) {
-        Liste->setCurrentItem(premiere);
-        LTDroit->setText(premiere->text(0));
-        surligner(CleDe(premiere));
+    // Told once the hourglass and the loading panel are gone: the fill is over.
+    if (erreur) {
+        signalerErreur(*erreur);
+        return false;
     }
     return true;
 }
@@ -110,7 +119,7 @@ void Frmmain::clicBouton(int n)
         LireTris(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("0")));
     const qint64 tris = stocke.value_or(0);
     if (tris == n)
-        return;  // the mode in force: the button only stays pressed
+        return; // the mode in force: the button only stays pressed
     if (const auto ancien = ModeDepuisNombre(tris))
         Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0xFFFFFF));
     m_derniereCle.clear();
@@ -139,7 +148,8 @@ void Frmmain::surligner(const QString &cle)
 {
     // The highlight follows the key, so a re-sort or an insertion never leaves two
     // entries highlighted.
-    if (QTreeWidgetItem *ancien = entreeTopParCle(m_cleSurlignee); ancien && m_cleSurlignee != cle) {
+    if (QTreeWidgetItem *ancien = entreeTopParCle(m_cleSurlignee);
+        ancien && m_cleSurlignee != cle) {
         ancien->setData(0, Qt::ForegroundRole, QVariant());
         ancien->setData(0, Qt::FontRole, QVariant());
     }
@@ -183,22 +193,27 @@ void Frmmain::ListeHaute()
         return;
     }
     ListerRecettesLiees(*mode);
-    LBGauche->setText(base::AvecSigne(LFilms->topLevelItemCount()) + QStringLiteral(" Recette(s) ..."));
+    LBGauche->setText(base::AvecSigne(LFilms->topLevelItemCount()) +
+                      QStringLiteral(" Recette(s) ..."));
     Outils[2]->hide();
     LBtn[2]->hide();
 }
 
 void Frmmain::ListerRecettesLiees(ModeListe mode)
 {
-    CurseurSablier sablier;
-    LFilms->clear();
-    const std::optional<qint64> numero = base::NumeroDeCle(CleDe(Liste->currentItem()));
-    if (!numero)
-        return;
-    const auto recettes = ::ListerRecettesLiees(mode, *numero);
-    if (!recettes.ok()) {
-        signalerErreur(recettes.erreur().message);
-        return;
+    std::optional<QString> erreur;
+    {
+        CurseurSablier sablier;
+        LFilms->clear();
+        const std::optional<qint64> numero = base::NumeroDeCle(CleDe(Liste->currentItem()));
+        if (!numero)
+            return;
+        const auto recettes = ::ListerRecettesLiees(mode, *numero);
+        if (recettes.ok())
+            AjouterALaListe(*LFilms, *recettes, Img);
+        else
+            erreur = recettes.erreur().message;
     }
-    AjouterALaListe(*LFilms, *recettes, Img);
+    if (erreur)
+        signalerErreur(*erreur);
 }

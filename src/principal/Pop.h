@@ -1,15 +1,33 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+
+class QAction;
+class QMenu;
 
 // The window that stands for the program in the task bar: an ordinary captioned
-// window the user never works with, parked behind the main window.
+// window the user never works with, parked behind the main window. It owns the
+// pop-up menu of the main window's two lists.
 class Pop : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Pop(QWidget *parent = nullptr);
+
+    // Menu1, the lists' pop-up menu, and its items. Whoever opens it sets which items
+    // are enabled first.
+    QMenu *Menu1 = nullptr;
+    QAction *Ajouter = nullptr;
+    QAction *Modifier = nullptr;
+    QAction *Supprimer = nullptr;
+
+    // Opens Menu1 at the pointer, through the seam below when one is set.
+    void ouvrirMenu1();
+    // Seam for tests: replaces the opening of a pop-up menu (which would wait for the
+    // user) by whatever it does with the menu.
+    static std::function<void(QMenu &)> &ouvertureMenu();
 
 signals:
     // The user closes it from the task bar; the handler asks the quit question.
