@@ -120,10 +120,14 @@ void Frmmain::clicBouton(int n)
     const qint64 tris = stocke.value_or(0);
     if (tris == n)
         return; // the mode in force: the button only stays pressed
-    if (const auto ancien = ModeDepuisNombre(tris))
+    const std::optional<ModeListe> ancien = ModeDepuisNombre(tris);
+    if (ancien)
         Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0xFFFFFF));
     m_derniereCle.clear();
     if (!AfficherListe(n)) {
+        // The stored mode stays in force: its button keeps the mark.
+        if (ancien)
+            Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0));
         bouton->setEnfonce(false);
         return;
     }

@@ -90,6 +90,17 @@ void Frmmain::connecterOutils()
     Btn_Min->connecterAction(this, [this] { minimiser(); });
     Btn_Quit->connecterAction(this, [this] { fermer(); });
     connect(pop, &Pop::fermetureDemandee, this, [this] { Quitter(); });
+    // Minimising the task-bar window hides the program; restoring it brings the main
+    // window back. (Re-opening the window of the last tool comes with those windows.)
+    connect(pop, &Pop::reduite, this, [this](bool minimisee) {
+        if (minimisee) {
+            hide();
+            return;
+        }
+        show();
+        raise();
+        activateWindow();
+    });
     connect(LPatch, &Panneau::doubleClic, this, [this] { doubleClicLPatch(); });
 }
 

@@ -54,3 +54,10 @@ void Pop::closeEvent(QCloseEvent *event)
     event->ignore();
     emit fermetureDemandee();
 }
+
+void Pop::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        emit reduite(windowState() & Qt::WindowMinimized);
+}

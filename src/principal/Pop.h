@@ -32,7 +32,10 @@ public:
 signals:
     // The user closes it from the task bar; the handler asks the quit question.
     void fermetureDemandee();
+    // Minimised (true) or brought back (false) from the task bar.
+    void reduite(bool minimisee);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };

@@ -183,6 +183,7 @@ private slots:
     void basculeDeTri_data();
     void basculeDeTri();
     void triEnVigueurNOuvreRien();
+    void basculeEchoueeGardeLeModeEnVigueur();
     void survolDesTris();
 
     void clicBasAfficheLaRecette();
@@ -275,6 +276,23 @@ void TestFrmmainEvenements::basculeDeTri()
     attendu[cible] = Noir;
     QCOMPARE(couleursTris(f), attendu);
     QVERIFY(banc.repondeur.messages.empty());
+}
+
+// A switch whose fill failed left no button marked while the stored mode stayed.
+void TestFrmmainEvenements::basculeEchoueeGardeLeModeEnVigueur()
+{
+    Banc banc(QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    {
+        base::Connexion tenue = base::Connexion::ouvrir();
+        QTest::mouseClick(f.Bouton[1], Qt::LeftButton);
+    }
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QStringLiteral("0"));
+    QList<QColor> attendu(8, Blanc);
+    attendu[0] = Noir;
+    QCOMPARE(couleursTris(f), attendu);
+    QVERIFY(!f.Bouton[1]->estEnfonce());
 }
 
 void TestFrmmainEvenements::triEnVigueurNOuvreRien()
@@ -882,6 +900,12 @@ void TestFrmmainEvenements::minimiser()
     QVERIFY(f.pop->isVisible());
     QVERIFY(!f.Btn_Min->estEnfonce());
     QCOMPARE(f.Btn_Min->image().cacheKey(), f.Btn_Min->imageNormale().cacheKey());
+
+    // Minimising was a one-way trip: restoring the task-bar window brings it back.
+    f.pop->showNormal();
+    QVERIFY(f.isVisible());
+    f.pop->showMinimized();
+    QVERIFY(f.isHidden());
 }
 
 void TestFrmmainEvenements::quitterNon()
