@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unordered_map>
+
 #include <sqlite3.h>
 
 namespace base {
@@ -46,7 +48,7 @@ void fermer(sqlite3 *db) { sqlite3_close_v2(db); }
     throw ErreurBase(contexte + QStringLiteral(" : ") + raison + QLatin1Char('.'));
 }
 
-Instruction preparer(sqlite3 *db, const QString &sql)
+Instruction preparerNeuve(sqlite3 *db, const QString &sql)
 {
     sqlite3_stmt *stmt = nullptr;
     const QByteArray texte = sql.toUtf8();
@@ -136,7 +138,50 @@ const Table &tableExigee(const QString &nom)
 
 } // namespace
 
-Connexion::Connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)> db) : m_db(std::move(db)) {}
+class Connexion::Instructions
+{
+public:
+    std::unordered_map<QString, Instruction> parTexte;
+};
+
+// Resets the borrowed statement and its bound values, however the borrower ends.
+class Connexion::Emprunt
+{
+public:
+    explicit Emprunt(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    Emprunt(const Emprunt &) = delete;
+    Emprunt &operator=(const Emprunt &) = delete;
+    ~Emprunt()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt *m_stmt;
+};
+
+Connexion::Emprunt Connexion::preparer(const QString &sql, const QVariantList &valeurs)
+{
+    auto trouvee = m_instructions->parTexte.find(sql);
+    if (trouvee == m_instructions->parTexte.end())
+        trouvee = m_instructions->parTexte.emplace(sql, preparerNeuve(poignee(), sql)).first;
+    sqlite3_stmt *stmt = trouvee->second.get();
+    try {
+        lier(poignee(), stmt, valeurs);
+    } catch (...) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        throw;
+    }
+    return Emprunt(stmt);
+}
+
+Connexion::Connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)> db)
+    : m_db(std::move(db)), m_instructions(std::make_unique<Instructions>())
+{
+}
 Connexion::Connexion(Connexion &&) noexcept = default;
 Connexion &Connexion::operator=(Connexion &&) noexcept = default;
 Connexion::~Connexion() = default;
@@ -236,8 +281,7 @@ JeuEnregistrements Connexion::ouvrirResultat(const Requete &requete)
         sql += QStringLiteral(" WHERE ") + requete.condition;
     sql += ClauseOrdre(table, requete.ordre, requete.sens);
 
-    Instruction stmt = preparer(poignee(), sql);
-    lier(poignee(), stmt.get(), requete.valeurs);
+    const Emprunt stmt = preparer(sql, requete.valeurs);
 
     JeuEnregistrements jeu;
     jeu.m_connexion = this;
@@ -258,8 +302,7 @@ JeuEnregistrements Connexion::ouvrirResultat(const Requete &requete)
 
 JeuEnregistrements Connexion::selectionner(const QString &sql, const QVariantList &valeurs)
 {
-    Instruction stmt = preparer(poignee(), sql);
-    lier(poignee(), stmt.get(), valeurs);
+    const Emprunt stmt = preparer(sql, valeurs);
     JeuEnregistrements jeu;
     jeu.m_connexion = this;
     const int colonnes = sqlite3_column_count(stmt.get());
@@ -278,8 +321,7 @@ JeuEnregistrements Connexion::selectionner(const QString &sql, const QVariantLis
 
 int Connexion::executer(const QString &sql, const QVariantList &valeurs)
 {
-    Instruction stmt = preparer(poignee(), sql);
-    lier(poignee(), stmt.get(), valeurs);
+    const Emprunt stmt = preparer(sql, valeurs);
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
     }

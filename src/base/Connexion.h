@@ -61,8 +61,15 @@ public:
     sqlite3 *poignee() const;
 
 private:
+    class Instructions;
+    class Emprunt;
     explicit Connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)> db);
+    // A statement of this connection, prepared once per text and reset when the
+    // borrower is done with it: a display runs the same lookup for every line.
+    Emprunt preparer(const QString &sql, const QVariantList &valeurs);
+
     std::unique_ptr<sqlite3, void (*)(sqlite3 *)> m_db;
+    std::unique_ptr<Instructions> m_instructions;  // finalized before the connection closes
 };
 
 // A transaction that rolls back unless committed: several writes that must land

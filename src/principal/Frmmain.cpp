@@ -338,20 +338,39 @@ void Frmmain::construirePanneauRecette()
 void Frmmain::ajouterLigneIngredients()
 {
     const int i = int(Ingre.size());
-    QFont police(QStringLiteral("Verdana"));
-    police.setPointSizeF(9.75);
-    auto partie = [&](const char *nom) {
-        auto *b = new BoutonImage(ContenuRecette);
-        b->setObjectName(nomIndexe(nom, i));
-        b->setPolice(police);
-        b->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
-        b->setCouleurTexte(QColor(40, 30, 20));
-        b->show();
-        return b;
-    };
-    Quantite.append(partie("Quantite"));
-    Mesure.append(partie("Mesure"));
-    Ingre.append(partie("Ingre"));
+    std::array<BoutonImage *, 3> ligne{};
+    if (!m_lignesLibres.isEmpty()) {
+        // Rows removed by an earlier display come back: creating and styling new
+        // controls for every recipe shown costs more than the display's queries.
+        ligne = m_lignesLibres.takeLast();
+    } else {
+        QFont police(QStringLiteral("Verdana"));
+        police.setPointSizeF(9.75);
+        for (BoutonImage *&b : ligne) {
+            b = new BoutonImage(ContenuRecette);
+            b->setPolice(police);
+            b->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
+            b->setCouleurTexte(QColor(40, 30, 20));
+        }
+    }
+    const char *noms[3] = {"Quantite", "Mesure", "Ingre"};
+    for (int k = 0; k < 3; ++k) {
+        ligne[k]->setObjectName(nomIndexe(noms[k], i));
+        ligne[k]->show();
+    }
+    Quantite.append(ligne[0]);
+    Mesure.append(ligne[1]);
+    Ingre.append(ligne[2]);
+}
+
+void Frmmain::retirerLigneIngredients()
+{
+    const std::array<BoutonImage *, 3> ligne{Quantite.takeLast(), Mesure.takeLast(), Ingre.takeLast()};
+    for (BoutonImage *b : ligne) {
+        b->hide();
+        b->setObjectName(QString());
+    }
+    m_lignesLibres.append(ligne);
 }
 
 void Frmmain::construireEditeurs()

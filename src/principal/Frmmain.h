@@ -110,6 +110,7 @@ private:
     void surligner(const QString &cle);
     QTreeWidgetItem *entreeTopParCle(const QString &cle) const;
     void ajouterLigneIngredients();
+    void retirerLigneIngredients();
     void viderLigne(int i);
     void afficherPhoto(const QString &nom);
     void afficherTextes(const ValeursRecette &valeurs);
@@ -184,6 +185,7 @@ public:
     Pop *pop = nullptr;
 
 private:
+    QList<std::array<commun::BoutonImage *, 3>> m_lignesLibres;  // rows out of use, hidden
     QString m_derniereCle;    // DerniereCle: the top-list key ListeHaute showed last
     QString m_cleSurlignee;   // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;

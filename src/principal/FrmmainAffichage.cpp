@@ -45,11 +45,8 @@ void Frmmain::AfficherIngredients(qint64 numero)
 {
     CurseurSablier sablier;
     viderLigne(0);
-    while (Ingre.size() > 1) {
-        delete Quantite.takeLast();
-        delete Mesure.takeLast();
-        delete Ingre.takeLast();
-    }
+    while (Ingre.size() > 1)
+        retirerLigneIngredients();
     const QList<LigneAffichee> lignes = LireIngredients(numero);
     for (int i = 0; i < lignes.size(); ++i) {
         if (i > 0)
@@ -152,7 +149,8 @@ void Frmmain::AfficherRecette(qint64 numero)
         afficherPhoto(v.photo);
         afficherTextes(v);
     }
-    DisposerRecette();
+    // The content height is the layout's, set by the run above: the fields filled
+    // since change no place.
 }
 
 void Frmmain::ChargerLesListesCombo()
