@@ -1,6 +1,6 @@
 // Process start to the main window shown, against a bare Qt window program: the same
 // binary is started again as a child in either role, and the parent times each run
-// from the start of the process to its exit right after the window was first exposed.
+// from the start of the process to its exit right after the window was first painted.
 // Run on the generated book of 10,000 recipes, the main window opening in mode 0.
 
 #include "GenerateurLivre.h"
@@ -17,22 +17,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Ends the event loop once the widget's window has been exposed.
+// Ends the event loop at its first turn, once the shown window has been painted.
 int attendreAffichage(QApplication &app, QWidget &fenetre)
 {
-    QTimer sonde;
-    QObject::connect(&sonde, &QTimer::timeout, &app, [&] {
-        if (fenetre.windowHandle() && fenetre.windowHandle()->isExposed())
-            app.quit();
+    QTimer::singleShot(0, &app, [&] {
+        fenetre.repaint();
+        app.exit(0);
     });
-    sonde.start(0);
     return app.exec();
 }
 
