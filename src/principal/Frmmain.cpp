@@ -312,10 +312,13 @@ void Frmmain::construirePanneauRecette()
     }
     QFont policeValeur(QStringLiteral("Verdana"));
     policeValeur.setPointSizeF(9.75);
+    // Cost, difficulty and wine advice stand in lower, narrower fields.
+    QFont policeValeurBasse = policeValeur;
+    policeValeurBasse.setPointSizeF(8.25);
     for (int i = 0; i < 7; ++i) {
         auto *d = new BoutonImage(ContenuRecette);
         d->setObjectName(nomIndexe("Data", i));
-        d->setPolice(policeValeur);
+        d->setPolice(i >= 2 && i <= 4 ? policeValeurBasse : policeValeur);
         d->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
         d->setCouleurTexte(QColor(40, 30, 20));
         Data[i] = d;
