@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "QuandModal.h"
 #include <QTimer>
 #include <functional>
 
@@ -23,27 +25,6 @@ Q_DECLARE_METATYPE(commun::Reponse)
 
 namespace {
 
-// Runs action on the modal dialog as soon as it is up, from inside its event loop.
-// Should none come up, every top-level window is closed so the test cannot hang.
-void quandModal(std::function<void(QWidget *)> action)
-{
-    auto *minuterie = new QTimer;
-    auto essais = std::make_shared<int>(0);
-    QObject::connect(minuterie, &QTimer::timeout, minuterie, [=] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(modal);
-        } else if (++*essais > 500) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                w->close();
-            }
-        }
-    });
-    minuterie->start(10);
-}
 
 QString sansEsperluette(QString texte)
 {
@@ -247,7 +228,7 @@ void TestDialogues::boiteReelleEnFrancais()
     QString legende, texte;
     QStringList boutons;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
-    quandModal([&](QWidget *modal) {
+    QuandModal([&](QWidget *modal) {
         auto *boite = qobject_cast<QMessageBox *>(modal);
         if (!boite) {
             modal->close();
@@ -295,7 +276,7 @@ void TestDialogues::dialogueFichierReel()
     dialogue.setDossierInitial(dossier.path());
     QString titre, dossierOuvert, filtreAffiche;
     QStringList motifs;
-    quandModal([&](QWidget *modal) {
+    QuandModal([&](QWidget *modal) {
         auto *fichiers = qobject_cast<QFileDialog *>(modal);
         if (!fichiers) {
             modal->close();

@@ -36,6 +36,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "QuandModal.h"
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -228,26 +230,6 @@ struct AutreCopie
     }
 };
 
-// Runs action on the modal box as soon as it is up; closes every window should none
-// come, so the test cannot hang.
-void quandModal(std::function<void(QWidget *)> action)
-{
-    auto *minuterie = new QTimer;
-    auto essais = std::make_shared<int>(0);
-    QObject::connect(minuterie, &QTimer::timeout, minuterie, [=] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            action(modal);
-        } else if (++*essais > 500) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            for (QWidget *w : QApplication::topLevelWidgets())
-                w->close();
-        }
-    });
-    minuterie->start(10);
-}
 
 void ecrireImage(const QString &chemin, QSize taille, const char *format)
 {
@@ -393,7 +375,7 @@ void TestFrmmain::messageReelAvecSautsDeLigne()
     QString texte;
     QString legende;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
-    quandModal([&](QWidget *modal) {
+    QuandModal([&](QWidget *modal) {
         if (auto *boite = qobject_cast<QMessageBox *>(modal)) {
             texte = boite->text();
             legende = boite->windowTitle();
