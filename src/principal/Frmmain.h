@@ -189,6 +189,5 @@ private:
     QString m_derniereCle;    // DerniereCle: the top-list key ListeHaute showed last
     QString m_cleSurlignee;   // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
-    bool m_affichageEnCours = false;  // the display fills the texts: no save follows
     std::unique_ptr<class QLockFile> m_verrou;
 };

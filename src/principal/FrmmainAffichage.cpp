@@ -109,7 +109,6 @@ void Frmmain::afficherPhoto(const QString &nom)
 void Frmmain::afficherTextes(const ValeursRecette &valeurs)
 {
     // The program's own setting of the texts is no user edit: nothing is saved.
-    m_affichageEnCours = true;
     const QSignalBlocker bloque0(Saisie[0]);
     const QSignalBlocker bloque1(Saisie[1]);
     if (valeurs.preparation.isNull())
@@ -131,7 +130,6 @@ void Frmmain::afficherTextes(const ValeursRecette &valeurs)
         Saisie[1]->setTextCursor(curseur);
         Saisie[1]->setTextColor(Qt::white);
     }
-    m_affichageEnCours = false;
 }
 
 void Frmmain::AfficherRecette(qint64 numero)
