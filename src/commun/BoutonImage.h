@@ -8,7 +8,7 @@
 
 namespace commun {
 
-// A picture button with a pressed state (SSRibbon). A left click toggles the pressed
+// A picture button with a pressed state. A left click toggles the pressed
 // state; every change of the state, made by a click or by setEnfonce(), emits clic().
 // So pressing the button from code runs its click as a user's click does, and the
 // release that ends a click handler raises clic() once more, which then finds the

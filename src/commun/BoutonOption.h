@@ -4,7 +4,7 @@
 
 namespace commun {
 
-// An option button (SSOption). Options with the same parent exclude each other.
+// An option button. Options with the same parent exclude each other.
 // Selecting one from code (setChecked) raises no click: clicked() comes from the user
 // only. The wording, when there is one, is shown literally ("&" makes no shortcut).
 // Without a background colour the option is transparent over the skin.

@@ -4,7 +4,7 @@
 
 namespace commun {
 
-// A check box (SSCheck). Ticking it from code (setChecked) raises no click: the
+// A check box. Ticking it from code (setChecked) raises no click: the
 // splash window sets its box at load and must not write the setting then; clicked()
 // comes from the user only. The wording, when there is one, is shown literally.
 // Transparent over the skin.

@@ -5,7 +5,7 @@
 
 namespace commun {
 
-// A panel (SSPanel): a frame that may hold other controls and may show a caption.
+// A panel: a frame that may hold other controls and may show a caption.
 // The caption is plain text ("&" and "<B>" are shown as they stand), wrapped at
 // blanks, in the panel's font and caption colour. Without a background colour the
 // panel is transparent and the skin under it shows through.
