@@ -219,7 +219,7 @@ void TestBaseLivree::reglagesInstallation()
     const ReglagesInstallation r =
         ReglagesInstallation::lire(programme(QStringLiteral("installation.ini")));
     QCOMPARE(r.motDePasseBase, MotDePasse);
-    QCOMPARE(r.adresseSitePartenaire, QStringLiteral("https://www.petites-marmites.example/"));
+    QCOMPARE(r.adresseSitePartenaire, QStringLiteral("https://www.recettes-partenaires.example/"));
     QCOMPARE(r.adresseSiteAuteur, QStringLiteral("https://www.mijotine.example/"));
 }
 

@@ -45,7 +45,7 @@ const QColor Jaune = couleurBgr(0xFFFF);
 const QColor Noir = couleurBgr(0);
 const QColor Bleu = couleurBgr(0xFF0000);
 
-const QString Partenaire = QStringLiteral("https://www.petites-marmites.example/");
+const QString Partenaire = QStringLiteral("https://www.recettes-partenaires.example/");
 const QString Auteur = QStringLiteral("https://www.mijotine.example/");
 
 // What the lists' pop-up menu offered each time it was opened.
@@ -807,8 +807,8 @@ void TestFrmmainEvenements::infoBullesDuPartenaire()
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
     QCOMPARE(f.Outils[1]->toolTip(),
-             QStringLiteral("Ajouter une recette avec www.petites-marmites.example"));
-    QCOMPARE(f.Outils[7]->toolTip(), QStringLiteral("Visiter le site de petites-marmites.example"));
+             QStringLiteral("Ajouter une recette avec www.recettes-partenaires.example"));
+    QCOMPARE(f.Outils[7]->toolTip(), QStringLiteral("Visiter le site de recettes-partenaires.example"));
     QCOMPARE(f.Outils[8]->toolTip(), QStringLiteral("Visiter le site de l'auteur"));
 }
 
