@@ -4,6 +4,7 @@
 #include "Frmmain.h"
 #include "Pop.h"
 #include "base/RoutinesBase.h"
+#include "base/Schema.h"
 #include "base/Texte.h"
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
@@ -26,34 +27,12 @@ const QColor Blanc = couleurBgr(0xFFFFFF);
 const QColor Jaune = couleurBgr(0xFFFF);
 const QColor Noir = couleurBgr(0);
 
-// Where a rename of a top-list entry is written, by list mode. The cost and
-// difficulty words (modes 3 and 4) are fixed: nothing.
-struct TableRenommage
+// Where a rename of a top-list entry is written: the table the mode lists, by its
+// key. The cost and difficulty words (modes 3 and 4) are fixed: nothing.
+const base::Table *tableDeRenommage(ModeListe mode)
 {
-    const char *table;
-    const char *champCle;
-};
-
-std::optional<TableRenommage> tableDeRenommage(ModeListe mode)
-{
-    switch (mode) {
-    case ModeListe::TrisRecettes:
-        return TableRenommage{"Cocktails", "Numero"};
-    case ModeListe::TrisDureeCuisson:
-        return TableRenommage{"Categorie", "NCategorie"};
-    case ModeListe::TrisNbrePersonnes:
-        return TableRenommage{"Verre", "NVerre"};
-    case ModeListe::TrisTypePlat:
-        return TableRenommage{"Realisation", "NRealisation"};
-    case ModeListe::TrisIngredient:
-        return TableRenommage{"Ingredient", "NIngredient"};
-    case ModeListe::TrisDureeRealisation:
-        return TableRenommage{"DureeReal", "NDureeReal"};
-    case ModeListe::TrisCout:
-    case ModeListe::TrisDifficulte:
-        break;
-    }
-    return std::nullopt;
+    const QString &table = DefinitionTris().at(int(mode)).table;
+    return table.isEmpty() ? nullptr : base::TrouverTable(table);
 }
 
 bool motsFixes(std::optional<ModeListe> mode)
@@ -256,12 +235,11 @@ bool Frmmain::renommerHaut(const QModelIndex &index, const QString &texte)
     // The table of the mode the list holds, not of the stored Tris: after a switch
     // that failed the two differ, and the entries are those of the list.
     const std::optional<ModeListe> mode = modeEnVigueur();
-    const std::optional<TableRenommage> cible = mode ? tableDeRenommage(*mode) : std::nullopt;
+    const base::Table *cible = mode ? tableDeRenommage(*mode) : nullptr;
     if (!cible)
         return false;
     // Written even when the text did not change.
-    return renommer(QString::fromLatin1(cible->table), QString::fromLatin1(cible->champCle), index,
-                    texte);
+    return renommer(cible->nom, cible->cle, index, texte);
 }
 
 bool Frmmain::renommerBas(const QModelIndex &index, const QString &texte)
