@@ -26,6 +26,8 @@ if [ ${#manquants[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+  # Several builds may set up at once: wait for the package lock instead of failing.
+  attente=(-o DPkg::Lock::Timeout=1200)
+  $sudo apt-get "${attente[@]}" update -qq
+  $sudo apt-get "${attente[@]}" install -y -qq --no-install-recommends "${manquants[@]}"
 fi
