@@ -2,6 +2,7 @@
 // bar with its caption panels, the minimise and close buttons, the quit question and
 // the invisible label of the display-mode dialog.
 #include "EtatProgramme.h"
+#include "FenetresOutils.h"
 #include "Frmmain.h"
 #include "Pop.h"
 #include "base/DossierProgramme.h"
@@ -119,7 +120,7 @@ void Frmmain::clicOutil(int index)
         Dialogues::ouvrir(base::DossierProgramme() + QStringLiteral("/aide/index.htm"));
         break;
     default:
-        // The windows and the backup of the other tools come with their own code.
+        FenetresOutils::afficher(index, *this);
         break;
     }
 }
