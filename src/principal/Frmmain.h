@@ -2,6 +2,7 @@
 
 #include "LectureRecette.h"
 #include "ModesListe.h"
+#include "commun/DialogueCommun.h"
 
 #include <QIcon>
 #include <QList>
@@ -89,6 +90,20 @@ public:
 
     // Hides every in-place editor of the recipe panel.
     void CacherListeModif();
+
+    // --- backup, restore and picture chooser (tools 5 and 6) ---
+    // The backup of the book to a file the user names; the book itself is refused
+    // with a message, a failed copy is reported.
+    void SauvegarderBase();
+    // The restore of the book from a file the user chooses, once that file proved to
+    // be a recipe book (else a message, and the book stays as it was); the lists then
+    // show the restored book in the stored mode.
+    void RestaurerBase();
+    // Lets the user choose a picture file and shows it in Img, fitted into Cadre, its
+    // full path in Img's tag. True only when a file was chosen and loaded: after a
+    // cancel, or a file that is no picture (told to the user), Img, its tag and
+    // ImageTemp are left as they were and CommonDialog1's file name is empty.
+    bool ChoisirImage(QLabel &Img, QWidget &Cadre);
 
     // The quit question. True when it was answered Yes: temp.bmp is gone and the
     // program is ending (terminerProgramme()); false on any other answer.
@@ -183,6 +198,8 @@ public:
     // The image list Img: index 1 recipes, 2 to 8 the group modes 1 to 7.
     std::array<QIcon, 9> Img{};
     Pop *pop = nullptr;
+    // The one common dialog: a setting made for one dialog stays for the next.
+    commun::DialogueCommun CommonDialog1;
 
 private:
     QList<std::array<commun::BoutonImage *, 3>> m_lignesLibres;  // rows out of use, hidden

@@ -1,6 +1,7 @@
 // The recipe panel: putting one recipe on display.
 #include "AjusterImageWidget.h"
 #include "DisposerRecetteWidget.h"
+#include "LectureImage.h"
 #include "Frmmain.h"
 
 #include "base/RoutinesBase.h"
@@ -13,7 +14,6 @@
 #include "commun/TexteAffiche.h"
 
 #include <QComboBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -82,15 +82,7 @@ void Frmmain::DisposerRecette()
 void Frmmain::afficherPhoto(const QString &nom)
 {
     Photo->hide();
-    const QString chemin = CheminPhoto(nom);
-    QImage image;
-    if (!chemin.isEmpty()) {
-        // By content: the recipe writers save bitmaps under ".jpg" names.
-        QImageReader lecteur(chemin);
-        lecteur.setDecideFormatFromContent(true);
-        lecteur.setAutoTransform(true);
-        image = lecteur.read();
-    }
+    const QImage image = LireImage(CheminPhoto(nom));
     if (image.isNull()) {
         Photo->clear();
         CadrePhoto->setTexte(QStringLiteral("Pas de photo"));

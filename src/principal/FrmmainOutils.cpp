@@ -110,6 +110,12 @@ void Frmmain::clicOutil(int index)
     etat::EcranCourant = qint16(index);
     const base::ReglagesInstallation installation = Reglages::installation();
     switch (IndexOutil(index)) {
+    case IndexOutil::OutilSauvegarde:
+        SauvegarderBase();
+        break;
+    case IndexOutil::OutilRestauration:
+        RestaurerBase();
+        break;
     case IndexOutil::OutilSitePartenaire:
         ouvrirPageWeb(installation.adresseSitePartenaire);
         break;

@@ -17,3 +17,17 @@ void BaseTemporaire::executer(const QString &sql) const
 {
     base::Connexion::ouvrir(m_parametres).executerScript(sql);
 }
+
+QByteArray ContenuFichier(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool EcrireFichier(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+}

@@ -2,6 +2,7 @@
 
 #include "base/ParametresBase.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 
 // A fresh database with the shipped schema in a temporary folder, made the
@@ -19,3 +20,8 @@ private:
     QTemporaryDir m_dossier;
     base::ParametresBase m_parametres;
 };
+
+// A file's whole content, empty when it cannot be read; and a file written whole
+// (false when it could not be).
+QByteArray ContenuFichier(const QString &chemin);
+bool EcrireFichier(const QString &chemin, const QByteArray &octets);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ParametresBase.h"
+#include "Resultat.h"
+
+#include <QString>
+
+namespace base {
+
+// The whole-file copies of the recipe database: backup and restore. Both run while
+// no connection is open (the open-use-close rule). Failures say why, in French.
+
+// True when both names lead to one file on disk: the same path however written,
+// through a symbolic link, or a hard link. False when either does not exist.
+bool MemeFichier(const QString &a, const QString &b);
+
+enum class IssueSauvegarde {
+    Copiee,           // the book was copied to the target
+    FichierDeTravail, // the target is the book itself: nothing copied
+};
+
+// Copies the database file, byte for byte, to `cible`, replacing a file of that
+// name. The copy is written beside the target and renamed over it once complete,
+// so a failed copy leaves the target as it was.
+Resultat<IssueSauvegarde>
+SauvegarderFichierBase(const QString &cible,
+                       const ParametresBase &parametres = ParametresBase::courants());
+
+enum class IssueRestauration {
+    Remplacee,   // the book is now a copy of the source
+    MemeFichier, // the source is the book itself: nothing done
+};
+
+// Replaces the database file with a copy of `source`, once the copy proved to be a
+// recipe book: it opens with the password, passes the engine's integrity check and
+// holds every table of the book with its fields. The copy is checked beside the book
+// and renamed over it: after a crash the book is either the old file or the new one,
+// never a part of either. A journal left beside the old book is removed first, so it
+// is never played back into the restored one. A refused source leaves the book
+// byte-identical and nothing beside it.
+// The key of the restored file (another salt) is derived once, by the check; the
+// book's next openings reuse it.
+Resultat<IssueRestauration>
+RestaurerFichierBase(const QString &source,
+                     const ParametresBase &parametres = ParametresBase::courants());
+
+} // namespace base
