@@ -1,6 +1,7 @@
 #include "DossierProgramme.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace base {
 
@@ -15,9 +16,19 @@ QString &dossierDefini()
 QString DossierProgramme()
 {
     const QString &d = dossierDefini();
-    return d.isEmpty() ? QCoreApplication::applicationDirPath() : d;
+    if (!d.isEmpty())
+        return d;
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists (main starts the key derivation first).
+    return QFileInfo(QStringLiteral("/proc/self/exe"))
+        .canonicalFilePath()
+        .section(QLatin1Char('/'), 0, -2);
 }
 
-void DefinirDossierProgramme(const QString &dossier) { dossierDefini() = dossier; }
+void DefinirDossierProgramme(const QString &dossier)
+{
+    dossierDefini() = dossier;
+}
 
 } // namespace base

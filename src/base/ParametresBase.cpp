@@ -21,12 +21,16 @@ std::optional<ParametresBase> &stockes()
 const ParametresBase &ParametresBase::courants()
 {
     auto &p = stockes();
-    if (!p) {
-        const QString dossier = DossierProgramme();
-        p = ParametresBase{dossier + QStringLiteral("/db.mdb"),
-                           ReglagesInstallation::lire(ReglagesInstallation::fichierParDefaut()).motDePasseBase};
-    }
+    if (!p)
+        p = duDossier(DossierProgramme());
     return *p;
+}
+
+ParametresBase ParametresBase::duDossier(const QString &dossierProgramme)
+{
+    return ParametresBase{
+        dossierProgramme + QStringLiteral("/db.mdb"),
+        ReglagesInstallation::lire(ReglagesInstallation::fichierDe(dossierProgramme)).motDePasseBase};
 }
 
 void ParametresBase::definirCourants(ParametresBase parametres) { stockes() = std::move(parametres); }
@@ -41,9 +45,11 @@ ReglagesInstallation ReglagesInstallation::lire(const QString &fichier)
     };
 }
 
-QString ReglagesInstallation::fichierParDefaut()
+QString ReglagesInstallation::fichierParDefaut() { return fichierDe(DossierProgramme()); }
+
+QString ReglagesInstallation::fichierDe(const QString &dossierProgramme)
 {
-    return DossierProgramme() + QStringLiteral("/installation.ini");
+    return dossierProgramme + QStringLiteral("/installation.ini");
 }
 
 } // namespace base

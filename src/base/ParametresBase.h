@@ -10,9 +10,11 @@ struct ParametresBase
     QString chemin;      // the file db.mdb
     QString motDePasse;  // MotDePasseBase; never logged or shown
 
-    // The process-wide parameters every routine opens with. Until set, they are the
-    // program folder's db.mdb and the installation settings' password.
+    // The process-wide parameters every routine opens with. Until set, they are
+    // those of the program folder (duDossier).
     static const ParametresBase &courants();
+    // The book db.mdb of a program folder and the password of its installation settings.
+    static ParametresBase duDossier(const QString &dossierProgramme);
     static void definirCourants(ParametresBase parametres);
 };
 
@@ -26,6 +28,7 @@ struct ReglagesInstallation
 
     static ReglagesInstallation lire(const QString &fichier);
     static QString fichierParDefaut();  // program folder + "/installation.ini"
+    static QString fichierDe(const QString &dossierProgramme);
 };
 
 } // namespace base

@@ -1,6 +1,7 @@
 // The main window driven through its named controls: start-up, list modes,
 // top-list selection and recipe display, on the small known book of LivreTest.
 #include "LivreTest.h"
+#include "base/CleDerivee.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/ParametresBase.h"
@@ -261,6 +262,7 @@ private slots:
     void positionAuDemarrage_data();
     void positionAuDemarrage();
     void controlesPreparesAuDemarrage();
+    void cleDeriveeUneFoisParLancement();
 
     void modesDeListe_data();
     void modesDeListe();
@@ -626,6 +628,27 @@ void TestFrmmain::controlesPreparesAuDemarrage()
                                             "Difficile", "Très Difficile"}));
     QCOMPARE(difficulte->currentIndex(), 0);
     QCOMPARE(etat::CouleurSelection, quint32(0xFF0000));
+}
+
+void TestFrmmain::cleDeriveeUneFoisParLancement()
+{
+    // Every routine opens its own connection: the start-up, a selection and a switch
+    // of mode open many, and the key derived ahead serves them all.
+    Banc banc;
+    QFile installation(banc.livre.dossier() + QStringLiteral("/installation.ini"));
+    QVERIFY(installation.open(QIODevice::WriteOnly));
+    installation.write("[Installation]\nMotDePasseBase=" +
+                       banc.livre.parametres().motDePasse.toUtf8() + "\n");
+    installation.close();
+    reglerTris(QStringLiteral("0"));
+    const int avant = base::NombreDerivations();
+    base::AnticiperDerivation(banc.livre.dossier());
+    QCOMPARE(banc.f().Charger(), Frmmain::Demarrage::Lance);
+    choisir(banc.f(), banc.f().Liste->topLevelItem(2));
+    banc.f().Bouton[6]->setEnfonce(true);
+    QCOMPARE(banc.f().Liste->property("tag").toString(), QStringLiteral("6"));
+    QVERIFY(banc.f().Liste->topLevelItemCount() > 0);
+    QCOMPARE(base::NombreDerivations() - avant, 1);
 }
 
 // ---------------------------------------------------------------------------------
