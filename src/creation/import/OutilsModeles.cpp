@@ -1,0 +1,102 @@
+#include "OutilsModeles.h"
+
+#include "TablesWeb.h"
+#include "TexteImport.h"
+#include "base/Texte.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace importation {
+
+QString MotHote(const QString &adressePartenaire)
+{
+    const QString hote = QUrl::fromUserInput(adressePartenaire).host();
+    const QStringList etiquettes = hote.split(u'.');
+    bool adresseIp = hote.contains(u':'); // IPv6
+    if (!adresseIp) {
+        adresseIp = true;
+        for (const QString &e : etiquettes) {
+            bool nombre = false;
+            e.toUInt(&nombre);
+            adresseIp = adresseIp && nombre;
+        }
+    }
+    if (etiquettes.size() < 2 || adresseIp)
+        return hote;
+    return etiquettes.at(etiquettes.size() - 2);
+}
+
+QString AdresseComplete(const QString &adresse, const QString &adressePartenaire,
+                        const QString &motHote)
+{
+    if (adresse.isEmpty() || adresse.contains(motHote))
+        return adresse;
+    // One "/" between the two, also when the partner address already ends with one.
+    QString prefixe = adressePartenaire;
+    if (!prefixe.endsWith(u'/'))
+        prefixe += u'/';
+    return prefixe + (adresse.startsWith(u'/') ? adresse.mid(1) : adresse);
+}
+
+void EtapePhoto(QStringView ligne, QStringView debut, QStringView fin, QString &nomPhoto,
+                QString &bloc, const QString &adressePartenaire, const QString &motHote)
+{
+    ExtraireEntre(ligne, debut, fin, nomPhoto);
+    if (!bloc.isEmpty())
+        return;
+    bloc = nomPhoto;
+    nomPhoto.clear();
+    ExtraireEntre(bloc, u"src=", u".jpg", nomPhoto);
+    nomPhoto = AdresseComplete(nomPhoto, adressePartenaire, motHote);
+}
+
+QString TypeDuGroupe(const QString &adressePage)
+{
+    const std::optional<double> groupe = NombreApres(adressePage, u"&groupid=");
+    if (!groupe)
+        return QString();
+    return CategorieDuGroupe(*groupe).value_or(QString());
+}
+
+QString RemplacerBr(QString texte, const QString &par)
+{
+    return texte.replace(QStringLiteral("<BR>"), par);
+}
+
+qsizetype PasseEtapes(QStringView t, QStringView condition, QStringView balise, bool regleB,
+                      QString &etapes)
+{
+    const qsizetype dernierBr = t.lastIndexOf(u"<BR>");
+    bool vide = base::Rogner(etapes).isEmpty();
+    qsizetype derniere = -1;
+    qsizetype depuis = 0;
+    while (t.indexOf(condition, depuis) >= 0) {
+        const qsizetype position = t.indexOf(balise, depuis);
+        if (position < 0)
+            break;
+        derniere = position;
+        const QStringView partie = t.sliced(position);
+        QString etape;
+        if (dernierBr < position)
+            etape = partie.sliced(balise.size()).toString();
+        else
+            ExtraireEntre(partie, balise, u"<IMG", etape);
+        if (regleB) {
+            const qsizetype fermante = etape.indexOf(QStringLiteral("</B>"));
+            if (fermante >= 0)
+                etape.insert(fermante + 4, Crlf);
+        }
+        if (!regleB || !etape.isEmpty()) {
+            if (vide)
+                etapes = QStringLiteral("- ") + etape;
+            else
+                etapes += Crlf + Crlf + QStringLiteral("- ") + etape;
+            vide = false;
+        }
+        depuis = position + 1;
+    }
+    return derniere;
+}
+
+} // namespace importation

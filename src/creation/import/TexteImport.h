@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace importation {
+
+// The value of a text that reads as a number: without the blanks (character 32) at its
+// ends, an optional sign, at least one digit and at most one decimal comma. The French
+// form whatever the machine's locale: "1,5" reads, "1.5", "1/2" and "2-3" do not.
+std::optional<double> LireNombre(QStringView texte);
+inline bool EstNombre(QStringView texte)
+{
+    return LireNombre(texte).has_value();
+}
+
+// The longueur characters of texte from debut (0-based; a negative longueur: to the end),
+// clamped to the text: a start past the end gives the empty text.
+QString Couper(QStringView texte, qsizetype debut, qsizetype longueur = -1);
+
+// The text with the blanks (character 32) at both ends removed, and nothing else.
+QString RognerVue(QStringView texte);
+
+// The number read from the two characters after the first marque in texte, when texte
+// holds marque and those characters read as a number.
+std::optional<double> NombreApres(QStringView texte, QStringView marque);
+
+// Sets zone from the text of ligne between the start marker debut (empty: the line's
+// start) and the end marker fin, trimmed, unless zone already holds text. Markers match
+// in any letter case; the text keeps the line's own. Without fin after debut the text
+// runs to ".gif" (when fin is ".jpg") or "</TD>", else to the end of the line. With fin
+// ".jpg" (picture mode) the character right after debut is skipped and the text ends
+// with the four-character extension.
+void ExtraireEntre(QStringView ligne, QStringView debut, QStringView fin, QString &zone);
+
+} // namespace importation
