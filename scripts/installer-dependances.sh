@@ -14,6 +14,7 @@ paquets=(
   xvfb xauth imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
   libbenchmark-dev
+  clang libclang-rt-14-dev
   locales
 )
 

@@ -30,7 +30,11 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(chemin);
     }
 
-    static QByteArray Photo() { return QByteArray("\xFF\xD8\xFF\xE0 photo \x00\x01\xFF\xD9", 17); }
+    static QByteArray Photo()
+    {
+        static const char octets[] = "\xFF\xD8\xFF\xE0 photo \x00\x01\xFF\xD9";
+        return QByteArray(octets, sizeof octets - 1);
+    }
 
 private:
     void repondre(QTcpSocket *s)
