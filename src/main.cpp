@@ -1,8 +1,9 @@
-#include "principal/Frmmain.h"
-
 #include "base/CleDerivee.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
+#include "creation/Manuelle.h"
+#include "principal/FenetresOutils.h"
+#include "principal/Frmmain.h"
 
 #include <QApplication>
 
@@ -12,6 +13,10 @@ int main(int argc, char *argv[])
     base::AnticiperDerivation(base::DossierProgramme());
     QApplication app(argc, argv);
     commun::Application::preparer();
+    // Tool windows of the libraries above the main window.
+    FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
+        return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
+    });
     Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)
         return 0;

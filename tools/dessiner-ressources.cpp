@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1655,6 +1656,252 @@ QImage icone(Motif m, int taille)
     return image;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The creation windows: the manual entry window, the web import window and its review panel.
+
+struct Legende
+{
+    QRect boite; // the box it names, twips (inside the window or the panel)
+    const char *texte;
+};
+
+// The caption of a box, just above it, in ink on the paper.
+void legendes(QPainter &p, const Legende *debut, const Legende *fin, QPointF decalage = {})
+{
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    for (const Legende *l = debut; l != fin; ++l) {
+        const QRectF b = QRectF(depuisTwips(l->boite.x(), l->boite.y(), l->boite.width(),
+                                            l->boite.height()))
+                             .translated(decalage);
+        p.setPen(Qt::NoPen);
+        p.setBrush(alpha(Encre, 50));
+        p.drawRoundedRect(b.adjusted(-3, -3, 3, 3), 4, 4);
+        p.setPen(TerreFonce);
+        p.drawText(QRectF(b.left(), b.top() - 19, b.width() + 60, 16),
+                   Qt::AlignLeft | Qt::AlignBottom, QString::fromUtf8(l->texte));
+    }
+}
+
+void enTeteCreation(QPainter &p, const QString &titre, const QString &sousTitre, double largeur)
+{
+    dessinerMotif(p, Motif::Marmite, QRectF(22, 30, 56, 56));
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("DejaVu Serif"), 30, true, true));
+    p.drawText(QRectF(90, 30, 420, 36), Qt::AlignLeft | Qt::AlignVCenter, titre);
+    p.setPen(OliveFonce);
+    p.setFont(police(QStringLiteral("Comic Neue"), 15, true, true));
+    p.drawText(QRectF(92, 66, 420, 22), Qt::AlignLeft | Qt::AlignVCenter, sousTitre);
+    p.fillRect(QRectF(14, 100, largeur - 28, 2), alpha(TerreFonce, 120));
+}
+
+void nappeDuBas(QPainter &p, const QRectF &zone)
+{
+    QPainterPath nappe;
+    nappe.addRoundedRect(zone, 10, 10);
+    QPainterPath hautCarre;
+    hautCarre.addRect(QRectF(zone.left(), zone.top(), zone.width(), 10));
+    vichy(p, nappe.united(hautCarre), 7, QColor(0xB8, 0x43, 0x2F));
+    p.fillRect(QRectF(zone.left(), zone.top() - 2, zone.width(), 2), alpha(TerreFonce, 160));
+}
+
+const Legende LegendesManuelle[] = {
+    {{8760, 2130, 4815, 250}, "Nom de la recette"},
+    {{8670, 4100, 4935, 3495}, "Préparation"},
+    {{8690, 8360, 4935, 1335}, "Compléments"},
+    {{540, 6150, 3135, 315}, "Durée de réalisation"},
+    {{4050, 6150, 3135, 315}, "Durée de cuisson"},
+    {{530, 6970, 3135, 315}, "Nombre de personnes"},
+    {{4050, 6990, 3135, 315}, "Type de plat"},
+    {{540, 7900, 1815, 330}, "Coût"},
+    {{2800, 7900, 2055, 330}, "Difficulté"},
+    {{5370, 7900, 2055, 330}, "Conseil vin"},
+};
+
+QImage peauManuelle()
+{
+    const QRect taille = depuisTwips(0, 0, 15360, 11520);
+    QImage image(taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    preparer(p);
+    cadreFenetre(p, QRectF(image.rect()), 5, 12);
+    grain(p, QRectF(6, 6, image.width() - 12, image.height() - 12), 16000, Encre, 23);
+    auvent(p, 6, image.width() - 6, 6, 8);
+    enTeteCreation(p, QStringLiteral("Création manuelle"),
+                   QStringLiteral("une nouvelle recette dans votre carnet"), image.width());
+    legendes(p, std::begin(LegendesManuelle), std::end(LegendesManuelle));
+    // The picture frame and the rows' area.
+    cadreCreux(p, QRectF(depuisTwips(480, 2040, 6135, 3135)), CremeFonce);
+    cadreCreux(p, QRectF(depuisTwips(525, 8745, 7240, 1680)), QColor(0x2A, 0x1E, 0x14));
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    p.drawText(QRectF(32, 116, 300, 16), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Photo (cliquez pour la choisir)"));
+    nappeDuBas(p, QRectF(6, 730, image.width() - 12, image.height() - 736));
+    return image;
+}
+
+const Legende LegendesFond[] = {
+    {{8640, 550, 4815, 260}, "Nom de la recette"},
+    {{8640, 2600, 4880, 3430}, "Préparation"},
+    {{8670, 6855, 4860, 1275}, "Astuce"},
+    {{520, 4630, 3015, 260}, "Durée de réalisation"},
+    {{4080, 4630, 3015, 260}, "Durée de cuisson"},
+    {{520, 5480, 3015, 260}, "Nombre de personnes"},
+    {{4030, 5480, 3015, 260}, "Type de plat"},
+    {{530, 6390, 1695, 260}, "Coût"},
+    {{2800, 6390, 1695, 260}, "Difficulté"},
+    {{5350, 6390, 1695, 260}, "Conseil vin"},
+};
+
+QImage peauFacile()
+{
+    const QRect taille = depuisTwips(0, 0, 15360, 11520);
+    QImage image(taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    preparer(p);
+    cadreFenetre(p, QRectF(image.rect()), 5, 12);
+    grain(p, QRectF(6, 6, image.width() - 12, image.height() - 12), 16000, Encre, 29);
+    auvent(p, 6, image.width() - 6, 6, 8);
+    enTeteCreation(p, QStringLiteral("Création facile"),
+                   QStringLiteral("les recettes du site partenaire, en un clic"), image.width());
+    // The browser's place and the status line under it.
+    cadreCreux(p, QRectF(depuisTwips(200, 1630, 14960, 8330)), Creme);
+    nappeDuBas(p, QRectF(6, 730, image.width() - 12, image.height() - 736));
+    return image;
+}
+
+// The review panel's own background, in the panel's coordinates.
+QImage fondRevue()
+{
+    const QRect taille = depuisTwips(0, 0, 15210, 8630);
+    QImage image(taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    preparer(p);
+    QLinearGradient fond(0, 0, 0, image.height());
+    fond.setColorAt(0, QColor(0xFD, 0xF7, 0xEA));
+    fond.setColorAt(1, QColor(0xF4, 0xE7, 0xCD));
+    p.fillRect(image.rect(), fond);
+    grain(p, QRectF(image.rect()), 9000, Encre, 31);
+    p.setPen(QPen(alpha(TerreFonce, 140), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), 8, 8);
+    legendes(p, std::begin(LegendesFond), std::end(LegendesFond));
+    cadreCreux(p, QRectF(depuisTwips(480, 480, 6135, 3255)), CremeFonce);
+    cadreCreux(p, QRectF(depuisTwips(480, 7305, 7095, 1335)), QColor(0x2A, 0x1E, 0x14));
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    p.drawText(QRectF(576, 86, 321, 18), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Sous-titre de la page"));
+    return image;
+}
+
+// A button of the creation windows: a tile with a motif and a word, or a word alone.
+QImage boutonCreation(QSize taille, const QString &texte, std::optional<Motif> motif, bool survol,
+                      bool fonce = false)
+{
+    QImage image = toileVide(taille.width(), taille.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(1.0, 1.0, taille.width() - 3.0, taille.height() - 3.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(tuile.translated(0.8, 1.6), 8, 8);
+    QLinearGradient g(0, tuile.top(), 0, tuile.bottom());
+    if (fonce) {
+        g.setColorAt(0, survol ? QColor(0xE8, 0x84, 0x54) : TerreClair);
+        g.setColorAt(1, survol ? QColor(0xA8, 0x44, 0x22) : Terre);
+    } else {
+        g.setColorAt(0, survol ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xFF, 0xFB, 0xF2));
+        g.setColorAt(1, survol ? QColor(0xF6, 0xE2, 0xB0) : QColor(0xF0, 0xDE, 0xBC));
+    }
+    p.setPen(QPen(survol ? TerreFonce : QColor(0xB0, 0x80, 0x58), survol ? 1.8 : 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(tuile, 8, 8);
+    const QColor encre = fonce ? Creme : TerreFonce;
+    QRectF zoneTexte = tuile.adjusted(4, 2, -4, -2);
+    if (motif) {
+        const double cote = std::min(tuile.height() - 10, tuile.width() * 0.42);
+        dessinerMotif(p, *motif, QRectF(tuile.left() + 6, tuile.center().y() - cote / 2, cote, cote));
+        zoneTexte.setLeft(tuile.left() + cote + 10);
+    }
+    if (!texte.isEmpty()) {
+        p.setPen(encre);
+        p.setFont(police(QStringLiteral("DejaVu Sans"), std::min(14.0, tuile.height() / 3.2), true));
+        p.drawText(zoneTexte, Qt::AlignCenter | Qt::TextWordWrap, texte);
+    }
+    return image;
+}
+
+// A round arrow (back, forward) for the browser buttons.
+QImage boutonFleche(QSize taille, bool avant, bool survol)
+{
+    QImage image = boutonCreation(taille, QString(), std::nullopt, survol);
+    QPainter p(&image);
+    preparer(p);
+    const QPointF c(taille.width() / 2.0 - 1, taille.height() / 2.0 - 1);
+    const double r = taille.height() * 0.3;
+    QPainterPath fleche;
+    const double s = avant ? 1 : -1;
+    fleche.moveTo(c + QPointF(s * r, 0));
+    fleche.lineTo(c + QPointF(s * r * 0.1, -r * 0.9));
+    fleche.lineTo(c + QPointF(s * r * 0.1, -r * 0.38));
+    fleche.lineTo(c + QPointF(-s * r * 1.1, -r * 0.38));
+    fleche.lineTo(c + QPointF(-s * r * 1.1, r * 0.38));
+    fleche.lineTo(c + QPointF(s * r * 0.1, r * 0.38));
+    fleche.lineTo(c + QPointF(s * r * 0.1, r * 0.9));
+    fleche.closeSubpath();
+    p.setPen(QPen(TerreFonce, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(survol ? Terre : TerreClair);
+    p.drawPath(fleche);
+    return image;
+}
+
+// The picture above the ingredient rows: the three columns named.
+QImage bandeauIngredients()
+{
+    const QRect r = depuisTwips(0, 0, 3780, 360);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    dessinerMotif(p, Motif::Ingredient, QRectF(2, 1, r.height() - 2, r.height() - 2));
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 13, true));
+    p.drawText(QRectF(r.height() + 4, 0, r.width() - r.height() - 4, r.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ingrédients"));
+    return image;
+}
+
+void dessinerCreation()
+{
+    enregistrer(peauManuelle(), QStringLiteral("resources/creation/manuelle.png"));
+    enregistrer(peauFacile(), QStringLiteral("resources/creation/facile.png"));
+    enregistrer(fondRevue(), QStringLiteral("resources/creation/fond.png"));
+    enregistrer(bandeauIngredients(), QStringLiteral("resources/creation/image1.png"));
+    const auto px = [](int l, int h) { return depuisTwips(0, 0, l, h).size(); };
+    for (bool survol : {false, true}) {
+        const QString s = survol ? QStringLiteral("_survol") : QString();
+        enregistrer(boutonCreation(px(1575, 915), QStringLiteral("Créer"), Motif::Crayon, survol, true),
+                    QStringLiteral("resources/creation/creer%1.png").arg(s));
+        enregistrer(boutonCreation(px(1815, 795), QStringLiteral("Créer"), Motif::Crayon, survol, true),
+                    QStringLiteral("resources/creation/creer_facile%1.png").arg(s));
+        enregistrer(boutonCreation(px(1815, 1035), QStringLiteral("Revenir au site"), Motif::Globe,
+                                   survol),
+                    QStringLiteral("resources/creation/revenir%1.png").arg(s));
+        enregistrer(boutonFleche(px(1665, 705), false, survol),
+                    QStringLiteral("resources/creation/precedent%1.png").arg(s));
+        enregistrer(boutonFleche(px(1575, 705), true, survol),
+                    QStringLiteral("resources/creation/suivant%1.png").arg(s));
+        enregistrer(boutonCreation(px(1450, 705), QString(), Motif::Maison, survol),
+                    QStringLiteral("resources/creation/site%1.png").arg(s));
+        enregistrer(boutonCreation(px(1620, 705), QStringLiteral("Récupérer"), Motif::Recette,
+                                   survol, true),
+                    QStringLiteral("resources/creation/analyse%1.png").arg(s));
+        enregistrer(boutonCadre(true, survol).scaled(px(540, 465), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation),
+                    QStringLiteral("resources/creation/quitter%1.png").arg(s));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -1686,5 +1933,6 @@ int main(int argc, char **argv)
 
     enregistrer(photoTarte(), QStringLiteral("data/photos/Tarte aux pommes.jpg"));
     enregistrer(photoVeloute(), QStringLiteral("data/photos/Velouté de potiron.jpg"));
+    dessinerCreation();
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "NomFichierPhoto.h"
 #include "RechercheOuCreation.h"
-
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"

@@ -9,9 +9,9 @@ namespace creation {
 
 // How one press of a create button ended.
 enum class Issue {
-    Refusee,  // title or cooking time missing: nothing written
-    Echouee,  // the database refused: everything rolled back, nothing written
-    Creee,    // stored and committed
+    Refusee, // title or cooking time missing: nothing written
+    Echouee, // the database refused: everything rolled back, nothing written
+    Creee,   // stored and committed
 };
 
 // The box a refusal sends the focus to.
@@ -20,12 +20,12 @@ enum class ChampRefuse { Aucun, Titre, DureeCuisson };
 struct ResultatCreation
 {
     Issue issue = Issue::Refusee;
-    QString message;              // the refusal or the failure, for an exclamation box
+    QString message; // the refusal or the failure, for an exclamation box
     ChampRefuse champ = ChampRefuse::Aucun;
-    QString titre;                // what the title box holds afterwards
-    QString dureeRealisation;     // what DReal holds afterwards
-    qint64 numero = 0;            // the new recipe (Creee)
-    QString photo;                // its Photo field (Creee)
+    QString titre;            // what the title box holds afterwards
+    QString dureeRealisation; // what DReal holds afterwards
+    qint64 numero = 0;        // the new recipe (Creee)
+    QString photo;            // its Photo field (Creee)
     // Labels the run added, as typed, in the order added: the windows append them to
     // LQte, LQte2 and LIngre.
     QStringList nouvellesQuantites;

@@ -8,8 +8,8 @@
 
 namespace creation {
 
-CleTrouvee RechercherOuCreer(base::Connexion &connexion, const QString &table,
-                             const QString &texte, const QVariant &siVide)
+CleTrouvee RechercherOuCreer(base::Connexion &connexion, const QString &table, const QString &texte,
+                             const QVariant &siVide)
 {
     const base::Table *t = base::TrouverTable(table);
     if (!t)

@@ -22,7 +22,7 @@ struct CleTrouvee
 // else adds one with the largest key + 1 (1 in an empty table) and `texte` as label,
 // nothing else set. Pointilles is taken as one blank. An empty text searches nothing
 // and gives `siVide`. Throws base::ErreurBase when the database refuses.
-CleTrouvee RechercherOuCreer(base::Connexion &connexion, const QString &table,
-                             const QString &texte, const QVariant &siVide);
+CleTrouvee RechercherOuCreer(base::Connexion &connexion, const QString &table, const QString &texte,
+                             const QVariant &siVide);
 
 } // namespace creation

@@ -1,6 +1,11 @@
 #include "FenetresOutils.h"
 
+#include "Frmmain.h"
+
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 
 namespace {
 
@@ -15,6 +20,38 @@ QHash<int, Outil> &outils()
     static QHash<int, Outil> table;
     return table;
 }
+
+// Brings the main window back once the tool window it stood in for goes away; one
+// guard per showing, gone with it.
+class Retour : public QObject
+{
+public:
+    Retour(QWidget *fenetre, QWidget *principale) : QObject(fenetre), m_principale(principale)
+    {
+        fenetre->installEventFilter(this);
+    }
+    ~Retour() override { revenir(); }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Hide && objet == parent()) {
+            revenir();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void revenir()
+    {
+        if (m_principale) {
+            m_principale->show();
+            m_principale = nullptr;
+        }
+    }
+    QPointer<QWidget> m_principale;
+};
 
 } // namespace
 
@@ -45,3 +82,20 @@ QWidget *derniere(int outil)
 }
 
 } // namespace FenetresOutils
+
+QWidget *FenetresOutils::afficherALaPlace(QWidget *fenetre, Frmmain &principale)
+{
+    QWidget *principal = &principale;
+    fenetre->setWindowModality(Qt::ApplicationModal);
+    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
+        QRect place = fenetre->frameGeometry();
+        place.moveCenter(ecran->availableGeometry().center());
+        fenetre->move(place.topLeft());
+    }
+    new Retour(fenetre, principal);
+    principal->hide();
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+    return fenetre;
+}

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 
 class Frmmain;
@@ -24,5 +23,10 @@ QWidget *afficher(int outil, Frmmain &principale);
 // The window last shown for `outil` while it still exists, else nullptr: the
 // task-bar restore brings it back.
 QWidget *derniere(int outil);
+
+// Shows `fenetre` modally in place of the main window, centred on the screen: the main
+// window is hidden until `fenetre` is hidden, closed or destroyed, then shown again.
+// Returns `fenetre`.
+QWidget *afficherALaPlace(QWidget *fenetre, Frmmain &principale);
 
 } // namespace FenetresOutils

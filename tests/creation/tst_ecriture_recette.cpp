@@ -1,7 +1,6 @@
 // The recipe writer of both creation windows, without a window: validation, numbers,
 // find-or-create of lookup values, codes, lines, the one transaction and the picture.
 #include "BaseTemporaire.h"
-
 #include "base/Connexion.h"
 #include "base/JeuEnregistrements.h"
 #include "base/Libelles.h"
@@ -47,7 +46,8 @@ QString contenu(const BaseTemporaire &base)
     for (const char *t : {"Cocktails", "Ingre", "Categorie", "DureeReal", "Verre", "Realisation",
                           "VIN", "Quantite", "Mesure", "Ingredient"}) {
         tout += QLatin1String(t) + QLatin1Char(':');
-        for (const QVariantList &l : lignesDe(base, QStringLiteral("SELECT * FROM ") + QLatin1String(t)))
+        for (const QVariantList &l :
+             lignesDe(base, QStringLiteral("SELECT * FROM ") + QLatin1String(t)))
             for (const QVariant &v : l)
                 tout += v.toString() + QLatin1Char('|');
         tout += QLatin1Char('\n');
@@ -66,7 +66,8 @@ RecetteSaisie saisieMinimale(const QString &titre = QStringLiteral("Gratin"))
 QStringList fichiersSous(const QString &dossier)
 {
     QStringList fichiers;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         fichiers.append(QDir(dossier).relativeFilePath(it.next()));
     fichiers.sort();
@@ -124,15 +125,18 @@ void TstEcritureRecette::refus_data()
 
     const QString t = MessageTitreManquant;
     const QString d = MessageDureeManquante;
-    QTest::newRow("titre vide") << Variante::Manuelle << "" << "1 heure" << ChampRefuse::Titre << t;
-    QTest::newRow("titre de blancs, durée vide")
-        << Variante::Manuelle << "   " << "" << ChampRefuse::Titre << t;
-    QTest::newRow("titre de guillemets seuls")
-        << Variante::Manuelle << "\" \"" << "1 heure" << ChampRefuse::Titre << t;
-    QTest::newRow("web: titre de barres seules")
-        << Variante::Web << "/ \\" << "1 heure" << ChampRefuse::Titre << t;
-    QTest::newRow("durée vide") << Variante::Manuelle << "Gratin" << "" << ChampRefuse::DureeCuisson << d;
-    QTest::newRow("durée de blancs") << Variante::Web << "Gratin" << "  " << ChampRefuse::DureeCuisson << d;
+    QTest::newRow("titre vide") << Variante::Manuelle << ""
+                                << "1 heure" << ChampRefuse::Titre << t;
+    QTest::newRow("titre de blancs, durée vide") << Variante::Manuelle << "   "
+                                                 << "" << ChampRefuse::Titre << t;
+    QTest::newRow("titre de guillemets seuls") << Variante::Manuelle << "\" \""
+                                               << "1 heure" << ChampRefuse::Titre << t;
+    QTest::newRow("web: titre de barres seules") << Variante::Web << "/ \\"
+                                                 << "1 heure" << ChampRefuse::Titre << t;
+    QTest::newRow("durée vide") << Variante::Manuelle << "Gratin"
+                                << "" << ChampRefuse::DureeCuisson << d;
+    QTest::newRow("durée de blancs") << Variante::Web << "Gratin"
+                                     << "  " << ChampRefuse::DureeCuisson << d;
 }
 
 void TstEcritureRecette::refus()
@@ -191,7 +195,7 @@ void TstEcritureRecette::creationDansUnLivreVide()
     const QVariantList &c = recettes.at(0);
     QCOMPARE(c.at(0).toLongLong(), 1);
     QCOMPARE(c.at(1).toString(), QStringLiteral("poulet (Le)"));
-    QCOMPARE(c.at(2).toLongLong(), 1);  // each first entry of its table gets the key 1
+    QCOMPARE(c.at(2).toLongLong(), 1); // each first entry of its table gets the key 1
     QCOMPARE(c.at(3).toLongLong(), 1);
     QCOMPARE(c.at(4).toString(), QStringLiteral("Le poulet.jpg"));
     QCOMPARE(c.at(5).toLongLong(), 1);
@@ -203,16 +207,17 @@ void TstEcritureRecette::creationDansUnLivreVide()
     QCOMPARE(c.at(11).toLongLong(), 1);
     QCOMPARE(lignesDe(base, QStringLiteral("SELECT VIN FROM VIN")).at(0).at(0).toString(),
              QStringLiteral("Vin d'Alsace"));
-    QCOMPARE(lignesDe(base, QStringLiteral("SELECT Complement1 FROM Verre")).at(0).at(0), QVariant());
+    QCOMPARE(lignesDe(base, QStringLiteral("SELECT Complement1 FROM Verre")).at(0).at(0),
+             QVariant());
 
     // Lines in insertion order, from the last filled row to the first; the row whose
     // quantity is one blank is written; empty rows give nothing.
-    const QList<QVariantList> lignes = lignesDe(
-        base, QStringLiteral("SELECT q.Quantite, m.Mesure, g.Ingredient FROM Ingre i "
-                             "LEFT JOIN Quantite q ON q.NQuantite = i.NQuantite "
-                             "LEFT JOIN Mesure m ON m.NMesure = i.NMesure "
-                             "LEFT JOIN Ingredient g ON g.NIngredient = i.NIngre "
-                             "WHERE i.Numero = 1 ORDER BY i.ordre DESC"));
+    const QList<QVariantList> lignes =
+        lignesDe(base, QStringLiteral("SELECT q.Quantite, m.Mesure, g.Ingredient FROM Ingre i "
+                                      "LEFT JOIN Quantite q ON q.NQuantite = i.NQuantite "
+                                      "LEFT JOIN Mesure m ON m.NMesure = i.NMesure "
+                                      "LEFT JOIN Ingredient g ON g.NIngredient = i.NIngre "
+                                      "WHERE i.Numero = 1 ORDER BY i.ordre DESC"));
     const QList<QVariantList> attendues = {
         {QStringLiteral("1"), QStringLiteral("kg"), QStringLiteral("poulet")},
         {QStringLiteral("2"), QVariant(), QStringLiteral("oignons")},
@@ -224,11 +229,16 @@ void TstEcritureRecette::creationDansUnLivreVide()
         for (int k = 0; k < 3; ++k)
             QCOMPARE(lignes.at(i).at(k).toString(), attendues.at(i).at(k).toString());
     QCOMPARE(lignesDe(base, QStringLiteral("SELECT count(*) FROM Ingre WHERE NQuantite = 0 AND "
-                                           "NMesure = 0 AND NIngre = 1")).at(0).at(0).toInt(), 1);
-    QCOMPARE(r.nouvellesQuantites, (QStringList{QStringLiteral(" "), QStringLiteral("2"), QStringLiteral("1")}));
+                                           "NMesure = 0 AND NIngre = 1"))
+                 .at(0)
+                 .at(0)
+                 .toInt(),
+             1);
+    QCOMPARE(r.nouvellesQuantites,
+             (QStringList{QStringLiteral(" "), QStringLiteral("2"), QStringLiteral("1")}));
     QCOMPARE(r.nouvellesMesures, QStringList{QStringLiteral("kg")});
-    QCOMPARE(r.nouveauxIngredients,
-             (QStringList{QStringLiteral("sel"), QStringLiteral("oignons"), QStringLiteral("poulet")}));
+    QCOMPARE(r.nouveauxIngredients, (QStringList{QStringLiteral("sel"), QStringLiteral("oignons"),
+                                                 QStringLiteral("poulet")}));
 }
 
 void TstEcritureRecette::valeursRetrouveesSansEgardALaCasse()
@@ -303,13 +313,20 @@ void TstEcritureRecette::titreStocke_data()
 {
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("stocke");
-    QTest::newRow("Le poulet") << "Le poulet" << "poulet (Le)";
-    QTest::newRow("LE, deux blancs, blanc final") << "LE  poulet " << "poulet (Le)";
-    QTest::newRow("le en minuscules") << "le gratin" << "gratin (Le)";
-    QTest::newRow("Lequel") << "Lequel" << "Lequel";
-    QTest::newRow("La") << "La tarte" << "La tarte";
-    QTest::newRow("L'") << "L'omelette" << "L'omelette";
-    QTest::newRow("blanc en tête, sans rognage") << " Le poulet " << " Le poulet ";
+    QTest::newRow("Le poulet") << "Le poulet"
+                               << "poulet (Le)";
+    QTest::newRow("LE, deux blancs, blanc final") << "LE  poulet "
+                                                  << "poulet (Le)";
+    QTest::newRow("le en minuscules") << "le gratin"
+                                      << "gratin (Le)";
+    QTest::newRow("Lequel") << "Lequel"
+                            << "Lequel";
+    QTest::newRow("La") << "La tarte"
+                        << "La tarte";
+    QTest::newRow("L'") << "L'omelette"
+                        << "L'omelette";
+    QTest::newRow("blanc en tête, sans rognage") << " Le poulet "
+                                                 << " Le poulet ";
 }
 
 void TstEcritureRecette::titreStocke()
@@ -338,12 +355,15 @@ void TstEcritureRecette::variantes()
     QCOMPARE(manuelle.dureeRealisation, QStringLiteral(" 20 min "));
 
     QCOMPARE(lignesDe(base, QStringLiteral("SELECT Recette, Photo FROM Cocktails ORDER BY Numero")),
-             (QList<QVariantList>{{QStringLiteral("Tarte 1 2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")},
-                                  {QStringLiteral("Tarte 1/2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")}}));
-    QCOMPARE(lignesDe(base, QStringLiteral("SELECT VIN FROM VIN ORDER BY NVIN")),
-             (QList<QVariantList>{{QStringLiteral("Vin dAlsace")}, {QStringLiteral("Vin d'Alsace")}}));
-    QCOMPARE(lignesDe(base, QStringLiteral("SELECT DureeReal FROM DureeReal ORDER BY NDureeReal")),
-             (QList<QVariantList>{{QStringLiteral("<B>20 min</B>")}, {QStringLiteral(" 20 min ")}}));
+             (QList<QVariantList>{
+                 {QStringLiteral("Tarte 1 2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")},
+                 {QStringLiteral("Tarte 1/2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")}}));
+    QCOMPARE(
+        lignesDe(base, QStringLiteral("SELECT VIN FROM VIN ORDER BY NVIN")),
+        (QList<QVariantList>{{QStringLiteral("Vin dAlsace")}, {QStringLiteral("Vin d'Alsace")}}));
+    QCOMPARE(
+        lignesDe(base, QStringLiteral("SELECT DureeReal FROM DureeReal ORDER BY NDureeReal")),
+        (QList<QVariantList>{{QStringLiteral("<B>20 min</B>")}, {QStringLiteral(" 20 min ")}}));
 }
 
 void TstEcritureRecette::lignesLaisseesParUneRecetteSupprimee()
@@ -358,7 +378,8 @@ void TstEcritureRecette::lignesLaisseesParUneRecetteSupprimee()
     s.lignes = {{QString(), QString(), QStringLiteral("farine")}};
     const ResultatCreation r = CreerRecette(s, Variante::Manuelle, photos.path());
     QCOMPARE(r.numero, 5);
-    QCOMPARE(lignesDe(base, QStringLiteral("SELECT NQuantite, NMesure, NIngre FROM Ingre WHERE Numero = 5")),
+    QCOMPARE(lignesDe(base, QStringLiteral(
+                                "SELECT NQuantite, NMesure, NIngre FROM Ingre WHERE Numero = 5")),
              (QList<QVariantList>{{qlonglong(0), qlonglong(0), qlonglong(1)}}));
     QCOMPARE(compter(base, QStringLiteral("Ingre")), 2);
 }
@@ -390,7 +411,8 @@ void TstEcritureRecette::echecAuMilieu()
 
     const ResultatCreation r = CreerRecette(s, Variante::Manuelle, photos.path());
     QCOMPARE(r.issue, Issue::Echouee);
-    QVERIFY2(r.message.startsWith(QStringLiteral("La recette n'a pas été créée.")), qPrintable(r.message));
+    QVERIFY2(r.message.startsWith(QStringLiteral("La recette n'a pas été créée.")),
+             qPrintable(r.message));
     QVERIFY(r.nouveauxIngredients.isEmpty());
     QCOMPARE(contenu(base), avant);
     QVERIFY(fichiersSous(photos.path()).isEmpty());
@@ -401,15 +423,24 @@ void TstEcritureRecette::nomsDePhoto_data()
     QTest::addColumn<Variante>("variante");
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("fichier");
-    QTest::newRow("remontée de dossiers") << Variante::Manuelle << "../../x" << ".. .. x.jpg";
-    QTest::newRow("deux points seuls") << Variante::Manuelle << ".." << "photo.jpg";
-    QTest::newRow("point seul entre blancs") << Variante::Web << " . " << "photo.jpg";
-    QTest::newRow("chemin absolu") << Variante::Manuelle << "/etc/passwd" << "etc passwd.jpg";
-    QTest::newRow("barre inverse") << Variante::Manuelle << "a\\..\\b" << "a .. b.jpg";
-    QTest::newRow("guillemets") << Variante::Manuelle << "\"Tarte\" fine" << "Tarte fine.jpg";
-    QTest::newRow("caractères de contrôle") << Variante::Manuelle << "Pot\tau\nfeu" << "Pot au feu.jpg";
-    QTest::newRow("deux-points et point d'interrogation") << Variante::Manuelle << "Quoi : ?" << "Quoi : ?.jpg";
-    QTest::newRow("saut de ligne HTML") << Variante::Manuelle << "Gratin<BR>" << "Gratin.jpg";
+    QTest::newRow("remontée de dossiers") << Variante::Manuelle << "../../x"
+                                          << ".. .. x.jpg";
+    QTest::newRow("deux points seuls") << Variante::Manuelle << ".."
+                                       << "photo.jpg";
+    QTest::newRow("point seul entre blancs") << Variante::Web << " . "
+                                             << "photo.jpg";
+    QTest::newRow("chemin absolu") << Variante::Manuelle << "/etc/passwd"
+                                   << "etc passwd.jpg";
+    QTest::newRow("barre inverse") << Variante::Manuelle << "a\\..\\b"
+                                   << "a .. b.jpg";
+    QTest::newRow("guillemets") << Variante::Manuelle << "\"Tarte\" fine"
+                                << "Tarte fine.jpg";
+    QTest::newRow("caractères de contrôle") << Variante::Manuelle << "Pot\tau\nfeu"
+                                            << "Pot au feu.jpg";
+    QTest::newRow("deux-points et point d'interrogation") << Variante::Manuelle << "Quoi : ?"
+                                                          << "Quoi : ?.jpg";
+    QTest::newRow("saut de ligne HTML") << Variante::Manuelle << "Gratin<BR>"
+                                        << "Gratin.jpg";
     QTest::newRow("titre très long") << Variante::Manuelle << QString(300, QChar(0xE9))
                                      << QString(100, QChar(0xE9)) + QStringLiteral(".jpg");
 }
@@ -429,7 +460,8 @@ void TstEcritureRecette::nomsDePhoto()
     const ResultatCreation r = CreerRecette(s, variante, photos);
     QCOMPARE(r.issue, Issue::Creee);
     QCOMPARE(r.photo, fichier);
-    QCOMPARE(fichiersSous(racine.path()), QStringList{QStringLiteral("programme/photos/") + fichier});
+    QCOMPARE(fichiersSous(racine.path()),
+             QStringList{QStringLiteral("programme/photos/") + fichier});
     QVERIFY(proche(QImage(photos + QLatin1Char('/') + fichier).pixelColor(5, 5), Qt::green));
 }
 
