@@ -1,13 +1,11 @@
 #include "Manuelle.h"
 
-#include "ChoixImage.h"
 #include "EcritureRecette.h"
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
 #include "base/RoutinesBase.h"
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
-#include "commun/DialogueCommun.h"
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
@@ -80,12 +78,6 @@ QComboBox *liste(QWidget *parent, const char *nom, double points, quint32 couleu
                          .arg(teinte));
     c->hide();
     return c;
-}
-
-commun::DialogueCommun &dialogueImages()
-{
-    static commun::DialogueCommun dialogue;
-    return dialogue;
 }
 
 } // namespace
@@ -458,8 +450,6 @@ void Manuelle::clicQuit()
 
 void Manuelle::choisirPhoto()
 {
-    const QImage image =
-        ChoisirImage(dialogueImages(), *Photo, *CadrePhoto, *m_principale.ImageTemp);
-    if (!image.isNull())
-        m_image = image;
+    if (m_principale.ChoisirImage(*Photo, *CadrePhoto))
+        m_image = Photo->pixmap().toImage();
 }
