@@ -77,6 +77,7 @@ class TstManuelle : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -96,12 +97,20 @@ private slots:
 private:
     Manuelle &fenetre();
 
+    QTemporaryDir m_reglages;
     std::unique_ptr<BaseTemporaire> m_base;
     std::unique_ptr<RepondeurTest> m_repondeur;
     std::unique_ptr<Dialogues::Remplacement> m_remplacement;
     std::unique_ptr<Frmmain> m_principale;
     QPointer<Manuelle> m_fenetre;
 };
+
+void TstManuelle::initTestCase()
+{
+    // Settings of its own: the stored list mode decides what leaving refills.
+    QVERIFY(m_reglages.isValid());
+    qputenv("XDG_CONFIG_HOME", m_reglages.path().toLocal8Bit());
+}
 
 void TstManuelle::init()
 {
