@@ -1,5 +1,7 @@
 #include "Texte.h"
 
+#include <charconv>
+
 namespace base {
 
 QString Rogner(const QString &texte)
@@ -11,7 +13,7 @@ QString Rogner(const QString &texte)
     while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
         --fin;
     if (debut == 0 && fin == texte.size())
-        return texte;  // shared, no copy
+        return texte; // shared, no copy
     return texte.mid(debut, fin - debut);
 }
 
@@ -21,7 +23,14 @@ QString AvecSigne(qint64 nombre)
     return nombre < 0 ? chiffres : QLatin1Char(' ') + chiffres;
 }
 
-QString CleListe(qint64 numero) { return QStringLiteral("N ") + AvecSigne(numero); }
+QString CleListe(qint64 numero)
+{
+    // Written in place: the fill of a list makes one key per row.
+    char cle[24] = {'N', ' ', ' '};
+    const int debut = numero < 0 ? 2 : 3;
+    const auto fin = std::to_chars(cle + debut, cle + sizeof cle, numero).ptr;
+    return QString::fromLatin1(cle, fin - cle);
+}
 
 std::optional<qint64> NumeroDeCle(const QString &cle)
 {

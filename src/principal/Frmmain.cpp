@@ -5,6 +5,7 @@
 
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
+#include "commun/ImageRessource.h"
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
 #include "commun/Twips.h"
@@ -86,8 +87,6 @@ QComboBox *editeur(QWidget *parent, const char *nom, bool saisieLibre, double po
     QFont police(QStringLiteral("Verdana"));
     police.setPointSizeF(points);
     c->setFont(police);
-    c->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView, QLineEdit "
-                                    "{ background: black; color: #C0FFC0; }"));
     c->resize(c->width(), twips::versPixels(hauteur));
     c->hide();
     return c;
@@ -112,6 +111,7 @@ Frmmain::Frmmain(QWidget *parent)
 {
     // The pictures live in this static library: make sure the linker keeps them.
     Q_INIT_RESOURCE(ressources);
+    Q_INIT_RESOURCE(images_brutes);
     setObjectName(QStringLiteral("Frmmain"));
     construire();
 }
@@ -128,13 +128,13 @@ Frmmain::~Frmmain()
 void Frmmain::construire()
 {
     setFixedSize(twips::taille(LargeurFenetre, HauteurFenetre));
-    setWindowIcon(QIcon(QStringLiteral(":/icones/mijotine.png")));
+    setWindowIcon(IconeRessource(QStringLiteral(":/icones/mijotine.png")));
     SSSplash1 = new Peau(this);
     SSSplash1->setObjectName(QStringLiteral("SSSplash1"));
     SSSplash1->setGeometry(rect());
-    SSSplash1->setImage(QPixmap(QStringLiteral(":/peaux/principal.png")));
+    SSSplash1->setImage(ImageRessource(QStringLiteral(":/peaux/principal.png")));
     for (int i = 1; i <= 8; ++i)
-        Img[i] = QIcon(QStringLiteral(":/icones/liste%1.png").arg(i));
+        Img[i] = IconeRessource(QStringLiteral(":/icones/liste%1.png").arg(i));
 
     construireOutils();
     construireTris();
@@ -161,7 +161,7 @@ void Frmmain::construireOutils()
         auto *b = new BoutonImage(SSSplash1);
         b->setObjectName(nomIndexe("Outils", i));
         b->setGeometry(twips::rectangle(p.g, p.h, p.l, p.ht));
-        b->setImageNormale(QPixmap(QStringLiteral(":/boutons/outil%1.png").arg(i)));
+        b->setImageNormale(ImageRessource(QStringLiteral(":/boutons/outil%1.png").arg(i)));
         if (p.infoBulle)
             b->setToolTip(QString::fromUtf8(p.infoBulle));
         Outils[i] = b;
@@ -181,14 +181,14 @@ void Frmmain::construireOutils()
     Btn_Min = new BoutonImage(SSSplash1);
     Btn_Min->setObjectName(QStringLiteral("Btn_Min"));
     Btn_Min->setGeometry(twips::rectangle(14520, 960, 300, 345));
-    Btn_Min->setImageNormale(QPixmap(QStringLiteral(":/boutons/min.png")));
-    Btn_Min->setImageSurvol(QPixmap(QStringLiteral(":/boutons/min_survol.png")));
+    Btn_Min->setImageNormale(ImageRessource(QStringLiteral(":/boutons/min.png")));
+    Btn_Min->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/min_survol.png")));
     Btn_Min->setToolTip(QStringLiteral("Minimiser"));
     Btn_Quit = new BoutonImage(SSSplash1);
     Btn_Quit->setObjectName(QStringLiteral("Btn_Quit"));
     Btn_Quit->setGeometry(twips::rectangle(14800, 960, 300, 345));
-    Btn_Quit->setImageNormale(QPixmap(QStringLiteral(":/boutons/quitter.png")));
-    Btn_Quit->setImageSurvol(QPixmap(QStringLiteral(":/boutons/quitter_survol.png")));
+    Btn_Quit->setImageNormale(ImageRessource(QStringLiteral(":/boutons/quitter.png")));
+    Btn_Quit->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/quitter_survol.png")));
     Btn_Quit->setToolTip(QStringLiteral("Fermer"));
 
     LPatch = new Panneau(SSSplash1);
@@ -205,7 +205,7 @@ void Frmmain::construireTris()
         auto *b = new BoutonImage(SSSplash1);
         b->setObjectName(nomIndexe("Bouton", i));
         b->setGeometry(twips::rectangle(150, p.h, p.l, p.ht));
-        b->setImageNormale(QPixmap(QStringLiteral(":/boutons/tri%1.png").arg(i)));
+        b->setImageNormale(ImageRessource(QStringLiteral(":/boutons/tri%1.png").arg(i)));
         b->setTexte(QString::fromUtf8(p.legende));
         b->setPolice(police);
         b->setAlignement(Qt::AlignHCenter | Qt::AlignBottom);
@@ -333,7 +333,11 @@ void Frmmain::construirePanneauRecette()
         Saisie[i] = s;
     }
     const QString fond = QStringLiteral("background-color: rgb(148, 173, 214);");
-    Scroll0->setStyleSheet(QStringLiteral("QScrollArea, #ContenuRecette {") + fond + QLatin1Char('}'));
+    // One sheet for the panel and its editors: a sheet of each editor's own costs a
+    // style of its own, set up at start-up for every editor.
+    Scroll0->setStyleSheet(QStringLiteral("QScrollArea, #ContenuRecette {") + fond +
+                           QStringLiteral("} QComboBox, QComboBox QAbstractItemView, QComboBox "
+                                          "QLineEdit { background: black; color: #C0FFC0; }"));
     Liste->setStyleSheet(QStringLiteral("QTreeWidget {") + fond + QLatin1Char('}'));
     LFilms->setStyleSheet(QStringLiteral("QTreeWidget {") + fond + QLatin1Char('}'));
 }

@@ -1,6 +1,7 @@
 #include "Pop.h"
 
 #include "commun/Application.h"
+#include "commun/ImageRessource.h"
 #include "commun/Twips.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,7 @@ Pop::Pop(QWidget *parent)
 {
     setObjectName(QStringLiteral("Pop"));
     setWindowTitle(Application::titre());
-    setWindowIcon(QIcon(QStringLiteral(":/icones/mijotine.png")));
+    setWindowIcon(IconeRessource(QStringLiteral(":/icones/mijotine.png")));
     resize(twips::taille(4680, 3195));
     move(twips::point(-1000, -1000));
 

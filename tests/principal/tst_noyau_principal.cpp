@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <limits>
+
 using namespace base;
 
 namespace {
@@ -31,6 +33,8 @@ class TestNoyauPrincipal : public QObject
 
 private slots:
     void initTestCase() { InitLibelles(); }
+    void clesDesEntrees_data();
+    void clesDesEntrees();
     void listeHaute_data();
     void listeHaute();
     void progressionSuitLesLignes();
@@ -45,6 +49,25 @@ private slots:
     void cheminPhoto_data();
     void cheminPhoto();
 };
+
+void TestNoyauPrincipal::clesDesEntrees_data()
+{
+    QTest::addColumn<qint64>("numero");
+    QTest::addColumn<QString>("cle");
+    QTest::newRow("zéro") << qint64(0) << "N  0";
+    QTest::newRow("douze") << qint64(12) << "N  12";
+    QTest::newRow("négatif") << qint64(-3) << "N -3";
+    QTest::newRow("plus grand") << std::numeric_limits<qint64>::max() << "N  9223372036854775807";
+    QTest::newRow("plus petit") << std::numeric_limits<qint64>::min() << "N -9223372036854775808";
+}
+
+void TestNoyauPrincipal::clesDesEntrees()
+{
+    QFETCH(qint64, numero);
+    QFETCH(QString, cle);
+    QCOMPARE(CleListe(numero), cle);
+    QCOMPARE(NumeroDeCle(cle), std::optional<qint64>(numero));
+}
 
 void TestNoyauPrincipal::listeHaute_data()
 {
