@@ -127,7 +127,10 @@ int main(int argc, char **argv)
     ecrireReglages(reglages0.path(), 0);
     ecrireReglages(reglages6.path(), 6);
 
-    const int fois = argc >= 2 ? std::max(1, atoi(argv[1])) : 15;
+    // scripts/lancer-bench.sh passes the options of the other benches: only a number counts.
+    bool nombre = false;
+    const int demandees = argc >= 2 ? QByteArray(argv[1]).toInt(&nombre) : 0;
+    const int fois = nombre ? std::max(1, demandees) : 15;
     const QStringList nu{QStringLiteral("--nu")};
     const QStringList mijotine{QStringLiteral("--mijotine"), dossier.path()};
     // Warm the caches.
