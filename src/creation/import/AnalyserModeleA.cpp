@@ -44,16 +44,11 @@ QString MotCout(QStringView code)
     return QString();
 }
 
-class AnalyseA
+class AnalyseA : public AnalyseCommune
 {
 public:
-    AnalyseA(const QString &adressePage, const QString &adressePartenaire)
-        : m_adressePage(adressePage), m_partenaire(adressePartenaire),
-          m_motHote(MotHote(adressePartenaire))
-    {}
-
+    using AnalyseCommune::AnalyseCommune;
     void ligne(const QString &ligne);
-    ChampsRevue resultat() { return std::move(m_champs); }
 
 private:
     void titre(const QString &ligne);
@@ -63,11 +58,6 @@ private:
     void ingredients(const QString &ligne);
     void etapes(const QString &ligne);
 
-    const QString m_adressePage;
-    const QString m_partenaire;
-    const QString m_motHote;
-    ChampsRevue m_champs;
-    QString m_blocPhoto;
     bool m_dansIngredients = false;
     QString m_ingredients; // never emptied during the run
     bool m_astuce = false; // never set back
@@ -76,8 +66,7 @@ private:
 void AnalyseA::ligne(const QString &ligne)
 {
     titre(ligne);
-    EtapePhoto(ligne, ImagesDebut, ImagesFin, m_champs.nomPhoto.texte, m_blocPhoto, m_partenaire,
-               m_motHote);
+    photo(ligne, ImagesDebut, ImagesFin);
     cout(ligne);
     difficulte(ligne);
 
@@ -96,14 +85,9 @@ void AnalyseA::ligne(const QString &ligne)
     cuisson.texte.remove(QStringLiteral("</FONT>"));
     cuisson.infobulle = cuisson.texte;
 
-    ChampRevue &vin = m_champs.liste[2];
-    ExtraireEntre(ligne, VinDebut, VinFin, vin.texte);
-    vin.texte = RemplacerBr(vin.texte, Crlf);
-    vin.infobulle = vin.texte;
+    vin(ligne, VinDebut, VinFin);
 
-    // The page address never changes during a run: once per line is enough.
-    if (m_champs.liste[5].texte.isEmpty())
-        m_champs.liste[5].texte = TypeDuGroupe(m_adressePage);
+    typeDuGroupe();
     typeDuPlat(ligne);
 
     if (ligne.contains(PersonnesDebut)) {
@@ -115,12 +99,8 @@ void AnalyseA::ligne(const QString &ligne)
     ingredients(ligne);
     etapes(ligne);
 
-    if (m_astuce) {
-        QString astuce;
-        ExtraireEntre(ligne, u"size=-2>", u"</FONT>", astuce);
-        if (m_champs.saisie[1].texte.isEmpty())
-            m_champs.saisie[1].texte = RemplacerBr(astuce, Crlf);
-    }
+    if (m_astuce && m_champs.saisie[1].texte.isEmpty())
+        m_champs.saisie[1].texte = Astuce(ligne);
     if (ligne.contains(QStringLiteral("astuces.gif")))
         m_astuce = true;
 }
@@ -134,11 +114,8 @@ void AnalyseA::titre(const QString &ligne)
         return;
     ChampRevue &calorie = m_champs.calorie;
     calorie.texte = titre.mid(br + 4);
-    const qsizetype couleur = calorie.texte.indexOf(QStringLiteral("663300"));
-    const qsizetype debut = couleur < 0 ? 6 : couleur + 7; // 0-based
-    const qsizetype fin = calorie.texte.indexOf(QStringLiteral("</FONT>"), debut);
-    if (debut <= calorie.texte.size() && fin >= 0) {
-        calorie.texte = calorie.texte.mid(debut, fin - debut);
+    if (const std::optional<QString> sousTitre = CouperSousTitre(calorie.texte, u"663300")) {
+        calorie.texte = *sousTitre;
         calorie.infobulle = calorie.texte;
     }
     titre.truncate(br);

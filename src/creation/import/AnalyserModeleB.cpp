@@ -41,16 +41,11 @@ int CompterImages(const QString &texte, const QString &image)
     return n;
 }
 
-class AnalyseB
+class AnalyseB : public AnalyseCommune
 {
 public:
-    AnalyseB(const QString &adressePage, const QString &adressePartenaire)
-        : m_adressePage(adressePage), m_partenaire(adressePartenaire),
-          m_motHote(MotHote(adressePartenaire))
-    {}
-
+    using AnalyseCommune::AnalyseCommune;
     void ligne(const QString &ligne);
-    ChampsRevue resultat() { return std::move(m_champs); }
 
 private:
     void titre(const QString &ligne);
@@ -59,11 +54,6 @@ private:
     void ingredients(const QString &ligne);
     void explication(const QString &ligne);
 
-    const QString m_adressePage;
-    const QString m_partenaire;
-    const QString m_motHote;
-    ChampsRevue m_champs;
-    QString m_blocPhoto;
     bool m_dansIngredients = false;
     QString m_ingredients;
     QString m_etapes; // grows over every line of the explanation block
@@ -76,8 +66,7 @@ private:
 void AnalyseB::ligne(const QString &ligne)
 {
     titre(ligne);
-    EtapePhoto(ligne, ImageDebut, ImageFin, m_champs.nomPhoto.texte, m_blocPhoto, m_partenaire,
-               m_motHote);
+    photo(ligne, ImageDebut, ImageFin);
     static const QString couts[4] = {QStringLiteral("Peu Cher"), QStringLiteral("Moyen"),
                                      QStringLiteral("Cher"), QStringLiteral("Très Cher")};
     images(ligne, CoutDebut, CoutFin, QStringLiteral("images/cout"), couts, m_champs.liste[0]);
@@ -100,13 +89,9 @@ void AnalyseB::ligne(const QString &ligne)
     cuisson.texte = RemplacerBr(cuisson.texte, QStringLiteral(","));
     cuisson.infobulle = cuisson.texte;
 
-    ChampRevue &vin = m_champs.liste[2];
-    ExtraireEntre(ligne, VinDebut, VinFin, vin.texte);
-    vin.texte = RemplacerBr(vin.texte, Crlf);
-    vin.infobulle = vin.texte;
+    vin(ligne, VinDebut, VinFin);
 
-    if (m_champs.liste[5].texte.isEmpty())
-        m_champs.liste[5].texte = TypeDuGroupe(m_adressePage);
+    typeDuGroupe();
 
     ChampRevue &personnes = m_champs.liste[4];
     ExtraireEntre(ligne, PersonnesDebut, PersonnesFin, personnes.texte);
@@ -116,9 +101,7 @@ void AnalyseB::ligne(const QString &ligne)
     explication(ligne);
 
     if (m_astuce) {
-        QString astuce;
-        ExtraireEntre(ligne, u"size=-2>", u"</FONT>", astuce);
-        m_champs.saisie[1].texte = RemplacerBr(astuce, Crlf);
+        m_champs.saisie[1].texte = Astuce(ligne);
         m_astuce = false;
     }
     if (ligne.contains(QStringLiteral("astuces.gif")))
@@ -136,11 +119,8 @@ void AnalyseB::titre(const QString &ligne)
     calorie.texte = base::Rogner(titre.mid(br + 4));
     if (calorie.texte.isEmpty())
         return; // no subtitle: the title keeps its "<BR>"
-    const qsizetype couleur = calorie.texte.indexOf(QStringLiteral("ffcc00"));
-    const qsizetype debut = couleur < 0 ? 6 : couleur + 7; // 0-based
-    const qsizetype fin = calorie.texte.indexOf(QStringLiteral("</FONT>"), debut);
-    if (fin >= 0)
-        calorie.texte = calorie.texte.mid(debut, fin - debut);
+    if (const std::optional<QString> sousTitre = CouperSousTitre(calorie.texte, u"ffcc00"))
+        calorie.texte = *sousTitre;
     calorie.infobulle = calorie.texte;
     titre.truncate(br);
 }

@@ -39,24 +39,29 @@ QString AdresseComplete(const QString &adresse, const QString &adressePartenaire
     return prefixe + (adresse.startsWith(u'/') ? adresse.mid(1) : adresse);
 }
 
-void EtapePhoto(QStringView ligne, QStringView debut, QStringView fin, QString &nomPhoto,
-                QString &bloc, const QString &adressePartenaire, const QString &motHote)
-{
-    ExtraireEntre(ligne, debut, fin, nomPhoto);
-    if (!bloc.isEmpty())
-        return;
-    bloc = nomPhoto;
-    nomPhoto.clear();
-    ExtraireEntre(bloc, u"src=", u".jpg", nomPhoto);
-    nomPhoto = AdresseComplete(nomPhoto, adressePartenaire, motHote);
-}
-
 QString TypeDuGroupe(const QString &adressePage)
 {
     const std::optional<double> groupe = NombreApres(adressePage, u"&groupid=");
     if (!groupe)
         return QString();
     return CategorieDuGroupe(*groupe).value_or(QString());
+}
+
+std::optional<QString> CouperSousTitre(const QString &legende, QStringView couleur)
+{
+    const qsizetype code = legende.indexOf(couleur);
+    const qsizetype debut = code < 0 ? 6 : code + 7; // 0-based
+    const qsizetype fin = legende.indexOf(QStringLiteral("</FONT>"), debut);
+    if (fin < 0)
+        return std::nullopt;
+    return legende.mid(debut, fin - debut);
+}
+
+QString Astuce(QStringView ligne)
+{
+    QString astuce;
+    ExtraireEntre(ligne, u"size=-2>", u"</FONT>", astuce);
+    return RemplacerBr(astuce, Crlf);
 }
 
 QString RemplacerBr(QString texte, const QString &par)
@@ -97,6 +102,38 @@ qsizetype PasseEtapes(QStringView t, QStringView condition, QStringView balise, 
         depuis = position + 1;
     }
     return derniere;
+}
+
+AnalyseCommune::AnalyseCommune(const QString &adressePage, const QString &adressePartenaire)
+    : m_adressePage(adressePage), m_partenaire(adressePartenaire),
+      m_motHote(MotHote(adressePartenaire))
+{}
+
+void AnalyseCommune::photo(QStringView ligne, QStringView debut, QStringView fin)
+{
+    QString &nomPhoto = m_champs.nomPhoto.texte;
+    ExtraireEntre(ligne, debut, fin, nomPhoto);
+    if (!m_blocPhoto.isEmpty())
+        return;
+    m_blocPhoto = nomPhoto;
+    nomPhoto.clear();
+    ExtraireEntre(m_blocPhoto, u"src=", u".jpg", nomPhoto);
+    nomPhoto = AdresseComplete(nomPhoto, m_partenaire, m_motHote);
+}
+
+void AnalyseCommune::vin(QStringView ligne, QStringView debut, QStringView fin)
+{
+    ChampRevue &vin = m_champs.liste[2];
+    ExtraireEntre(ligne, debut, fin, vin.texte);
+    vin.texte = RemplacerBr(vin.texte, Crlf);
+    vin.infobulle = vin.texte;
+}
+
+void AnalyseCommune::typeDuGroupe()
+{
+    // The page address never changes during a run: once per line is enough.
+    if (m_champs.liste[5].texte.isEmpty())
+        m_champs.liste[5].texte = TypeDuGroupe(m_adressePage);
 }
 
 } // namespace importation

@@ -38,20 +38,16 @@ qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype d
 
 std::optional<double> LireNombre(QStringView texte)
 {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte.at(debut) == u' ')
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == u' ')
-        --fin;
+    const QString nombre = RognerVue(texte);
+    const qsizetype fin = nombre.size();
     QString chiffres;
-    qsizetype i = debut;
-    if (i < fin && (texte.at(i) == u'+' || texte.at(i) == u'-'))
-        chiffres += texte.at(i++);
+    qsizetype i = 0;
+    if (i < fin && (nombre.at(i) == u'+' || nombre.at(i) == u'-'))
+        chiffres += nombre.at(i++);
     bool virgule = false;
     bool unChiffre = false;
     for (; i < fin; ++i) {
-        const QChar c = texte.at(i);
+        const QChar c = nombre.at(i);
         if (c >= u'0' && c <= u'9') {
             chiffres += c;
             unChiffre = true;
