@@ -90,7 +90,7 @@ void AnalyseA::ligne(const QString &ligne)
     typeDuGroupe();
     typeDuPlat(ligne);
 
-    if (ligne.contains(PersonnesDebut)) {
+    if (Contient(ligne, PersonnesDebut)) {
         ChampRevue &personnes = m_champs.liste[4];
         ExtraireEntre(ligne, PersonnesDebut, PersonnesFin, personnes.texte);
         personnes.infobulle = personnes.texte;
@@ -173,9 +173,9 @@ void AnalyseA::ingredients(const QString &ligne)
     if (m_dansIngredients && !ligne.contains(QStringLiteral("DL")) &&
         !ligne.contains(QStringLiteral("DD")) && !ligne.contains(QStringLiteral("UL")))
         m_ingredients += ligne;
-    if (ligne.contains(IngredientDebut))
+    if (Contient(ligne, IngredientDebut))
         m_dansIngredients = true;
-    if (!ligne.contains(IngredientFin))
+    if (!Contient(ligne, IngredientFin))
         return;
     qsizetype coupe = ligne.indexOf(QStringLiteral("</DT>"));
     if (coupe < 0)
@@ -193,7 +193,7 @@ void AnalyseA::ingredients(const QString &ligne)
 
 void AnalyseA::etapes(const QString &ligne)
 {
-    if (!ligne.contains(RecetteFin))
+    if (!Contient(ligne, RecetteFin))
         return;
     QString t;
     ExtraireEntre(ligne, u"", RecetteFin, t);

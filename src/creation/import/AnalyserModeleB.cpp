@@ -142,7 +142,7 @@ void AnalyseB::images(const QString &ligne, const QString &debut, const QString 
 
 void AnalyseB::ingredients(const QString &ligne)
 {
-    if (ligne.contains(IngredientsDebut))
+    if (Contient(ligne, IngredientsDebut))
         m_dansIngredients = true;
     static const QString exclus[] = {QStringLiteral("<DL>"),   QStringLiteral("DD"),
                                      QStringLiteral("<UL"),    QStringLiteral("border=0"),
@@ -152,7 +152,7 @@ void AnalyseB::ingredients(const QString &ligne)
                                           [&](const QString &e) { return ligne.contains(e); })) {
         const qsizetype li = ligne.indexOf(QStringLiteral("</LI>"));
         const qsizetype dt = ligne.indexOf(QStringLiteral("</DT>"));
-        const qsizetype debut = ligne.indexOf(IngredientsDebut);
+        const qsizetype debut = Chercher(ligne, IngredientsDebut);
         if (li >= 0) {
             m_ingredients += ligne.left(li);
         } else if (dt >= 0) {
@@ -166,15 +166,15 @@ void AnalyseB::ingredients(const QString &ligne)
             m_ingredients += u' ' + ligne;
         }
     }
-    const bool fin = ligne.contains(IngredientsFin);
-    if (fin && ligne.contains(IngredientsDebut)) {
+    const bool fin = Contient(ligne, IngredientsFin);
+    if (fin && Contient(ligne, IngredientsDebut)) {
         QString bloc;
         ExtraireEntre(ligne, IngredientsDebut, IngredientsFin, bloc);
         m_ingredients = RemplacerBr(bloc, QStringLiteral("- ")).replace(u',', u' ');
         m_champs.ingredients.texte = m_ingredients;
         m_dansIngredients = false;
     }
-    if (!fin && !ligne.contains(IngredientFin))
+    if (!fin && !Contient(ligne, IngredientFin))
         return;
     m_ingredients = base::Rogner(m_ingredients);
     m_ingredients.replace(QStringLiteral("<DT>("), QStringLiteral("("));
@@ -191,8 +191,8 @@ void AnalyseB::ingredients(const QString &ligne)
 
 void AnalyseB::explication(const QString &ligne)
 {
-    const bool debut = ligne.contains(ExplicationDebut, Qt::CaseInsensitive);
-    const bool fin = ligne.contains(ExplicationFin, Qt::CaseInsensitive);
+    const bool debut = ChercherSansCasse(ligne, ExplicationDebut) >= 0;
+    const bool fin = ChercherSansCasse(ligne, ExplicationFin) >= 0;
     if (!debut && !fin && !m_dansExplication)
         return;
     QString t;

@@ -2,13 +2,23 @@
 
 namespace importation {
 
-namespace {
+bool SansPointDExclamation(QStringView texte, QStringView aiguille, qsizetype depuis)
+{
+    // Markers are comments: a line without "!", most of a page, cannot hold one. One
+    // vectorised scan for a character settles it far faster than a string search.
+    return aiguille.contains(u'!') && texte.indexOf(u'!', depuis) < 0;
+}
 
-// Finds aiguille in texte from `depuis` without regard to letter case. The search runs on
-// the text itself, never on an upper-cased copy, whose length may differ ("ß" -> "SS").
+qsizetype Chercher(QStringView texte, QStringView aiguille, qsizetype depuis)
+{
+    if (depuis > texte.size() || SansPointDExclamation(texte, aiguille, depuis))
+        return -1;
+    return texte.indexOf(aiguille, depuis);
+}
+
 qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype depuis)
 {
-    if (depuis > texte.size())
+    if (depuis > texte.size() || SansPointDExclamation(texte, aiguille, depuis))
         return -1;
     // A marker opening with caseless characters ("<!--") can only match where that exact
     // prefix stands: look for it first, which is much cheaper than a caseless search.
@@ -33,8 +43,6 @@ qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype d
     }
     return texte.indexOf(aiguille, depuis, Qt::CaseInsensitive);
 }
-
-} // namespace
 
 std::optional<double> LireNombre(QStringView texte)
 {

@@ -26,6 +26,18 @@ QString RognerVue(QStringView texte);
 // holds marque and those characters read as a number.
 std::optional<double> NombreApres(QStringView texte, QStringView marque);
 
+// The position of aiguille in texte from `depuis`, or -1; quick on lines without markers.
+qsizetype Chercher(QStringView texte, QStringView aiguille, qsizetype depuis = 0);
+inline bool Contient(QStringView texte, QStringView aiguille)
+{
+    return Chercher(texte, aiguille) >= 0;
+}
+
+// The position of aiguille in texte from `depuis` without regard to letter case, or -1.
+// The search runs on the text itself, never on an upper-cased copy, whose length may
+// differ ("ß" -> "SS").
+qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype depuis = 0);
+
 // Sets zone from the text of ligne between the start marker debut (empty: the line's
 // start) and the end marker fin, trimmed, unless zone already holds text. Markers match
 // in any letter case; the text keeps the line's own. Without fin after debut the text
