@@ -61,24 +61,51 @@ TexteEmphase Emphaser(const QString &texte)
 
 QString HtmlEmphase(const TexteEmphase &texte, unsigned couleur, unsigned couleurEmphase)
 {
-    const auto morceau = [&](qsizetype debut, qsizetype longueur, bool emphase) {
-        QString html = texte.texte.mid(debut, longueur).toHtmlEscaped();
-        html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        html.replace(u'\r', u'\n');
-        html.replace(u'\n', QStringLiteral("<br />"));
-        if (emphase)
-            return QStringLiteral("<span style=\"color:%1; font-weight:bold;\">%2</span>")
-                .arg(CouleurCss(couleurEmphase), html);
-        return html;
-    };
+    const QString ouvrante = QStringLiteral("<span style=\"color:%1; font-weight:bold;\">")
+                                 .arg(CouleurCss(couleurEmphase));
+    const QString &t = texte.texte;
     QString corps;
-    qsizetype fait = 0;
-    for (const Passage &p : texte.passages) {
-        corps += morceau(fait, p.debut - fait, false);
-        corps += morceau(p.debut, p.longueur, true);
-        fait = p.debut + p.longueur;
+    qsizetype k = 0;
+    bool dedans = false;
+    bool apresCr = false; // a CR LF pair is one break, also across a passage's edge
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (dedans && i == texte.passages[k].debut + texte.passages[k].longueur) {
+            corps += QStringLiteral("</span>");
+            dedans = false;
+            ++k;
+        }
+        if (!dedans && k < texte.passages.size() && i == texte.passages[k].debut) {
+            corps += ouvrante;
+            dedans = true;
+        }
+        const QChar c = t.at(i);
+        const bool lf = c == u'\n' && apresCr;
+        apresCr = c == u'\r';
+        if (lf)
+            continue;
+        switch (c.unicode()) {
+        case u'\r':
+        case u'\n':
+            corps += QStringLiteral("<br />");
+            break;
+        case u'<':
+            corps += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            corps += QStringLiteral("&gt;");
+            break;
+        case u'&':
+            corps += QStringLiteral("&amp;");
+            break;
+        case u'"':
+            corps += QStringLiteral("&quot;");
+            break;
+        default:
+            corps += c;
+        }
     }
-    corps += morceau(fait, texte.texte.size() - fait, false);
+    if (dedans)
+        corps += QStringLiteral("</span>");
     return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; color:%1;\">%2</p>")
         .arg(CouleurCss(couleur), corps);
 }

@@ -20,6 +20,7 @@ private slots:
     void emphaser();
     void htmlColoreEtGraisse_data();
     void htmlColoreEtGraisse();
+    void htmlGardeBlancsEtLignes_data();
     void htmlGardeBlancsEtLignes();
 };
 
@@ -92,12 +93,26 @@ void TestEmphase::htmlColoreEtGraisse()
     }
 }
 
+void TestEmphase::htmlGardeBlancsEtLignes_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("blancs, CR LF, CR, LF, caractères du HTML")
+        << "- a  <B>b</B>\r\n\r\n-  <c> & \"d\"\re\nf"
+        << "- a  b\n\n-  <c> & \"d\"\ne\nf";
+    QTest::newRow("CR LF coupé au bord d'un passage : un seul saut") << "<B>a\r</B>\nb"
+                                                                     << "a\nb";
+    QTest::newRow("passage en fin de texte") << "x <B>fin</B>"
+                                             << "x fin";
+}
+
 void TestEmphase::htmlGardeBlancsEtLignes()
 {
-    const TexteEmphase e = Emphaser(QStringLiteral("- a  <B>b</B>\r\n\r\n-  <c> & d\re\nf"));
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
     QTextDocument document;
-    document.setHtml(HtmlEmphase(e, CouleurPreparation, CouleurPreparationEmphase));
-    QCOMPARE(document.toPlainText(), QStringLiteral("- a  b\n\n-  <c> & d\ne\nf"));
+    document.setHtml(HtmlEmphase(Emphaser(texte), CouleurPreparation, CouleurPreparationEmphase));
+    QCOMPARE(document.toPlainText(), attendu);
 }
 
 int main(int argc, char *argv[])
