@@ -21,6 +21,15 @@ Poignee OuvrirBrut(const QString &chemin, const QByteArray &cleBrute, bool colla
     return poignee;
 }
 
+void AjouterIndexBinaires(const QString &chemin, const QByteArray &cleBrute)
+{
+    Poignee db = OuvrirBrut(chemin, cleBrute, false);
+    sqlite3_exec(db.get(),
+                 "CREATE INDEX banc_Recette ON Cocktails (Recette COLLATE BINARY);"
+                 "CREATE INDEX banc_Ingredient ON Ingredient (Ingredient COLLATE BINARY);",
+                 nullptr, nullptr, nullptr);
+}
+
 QByteArray CleBruteDe(const QString &chemin, const QString &motDePasse)
 {
     QFile fichier(chemin);

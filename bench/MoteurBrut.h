@@ -18,6 +18,11 @@ using Poignee = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
 // when asked, as statements ordering a text column need it.
 Poignee OuvrirBrut(const QString &chemin, const QByteArray &cleBrute, bool collation);
 
+// Adds to a bench's book plain binary indexes on the titles and the labels: the
+// yardstick reads the rows in their order, as the bare engine would with no
+// collation of its own.
+void AjouterIndexBinaires(const QString &chemin, const QByteArray &cleBrute);
+
 // The raw key of a book: x'<hex>'.
 QByteArray CleBruteDe(const QString &chemin, const QString &motDePasse);
 

@@ -12,6 +12,7 @@
 #include "base/Connexion.h"
 #include "base/ParametresBase.h"
 #include "base/RoutinesBase.h"
+#include "base/Schema.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,23 +75,27 @@ void ChargerCombo_mijotine(benchmark::State &etat)
     }
 }
 
+// The yardstick reads the same rows in the order of a plain binary index of the bench's
+// own (banc::AjouterIndexBinaires): no collation, no sort.
 void ChargerCombo_brute(benchmark::State &etat)
 {
     for (auto _ : etat) {
-        Poignee db = ouvrirBrut(true);
-        auto textes =
-            lireBrut(db.get(), "SELECT * FROM Ingredient ORDER BY Ingredient ASC, NIngredient ASC");
+        Poignee db = ouvrirBrut(false);
+        auto textes = lireBrut(db.get(), "SELECT * FROM Ingredient ORDER BY Ingredient COLLATE "
+                                         "BINARY ASC, NIngredient ASC");
         benchmark::DoNotOptimize(textes);
     }
 }
 
-const char SqlRecherche[] = "SELECT Numero, Recette FROM Cocktails ORDER BY Recette";
+// The titles in French order, as a search over a list's labels reads them.
+const QString SqlRecherche = base::SqlLibellesTries(base::TableCocktails());
+const char SqlRechercheBrute[] =
+    "SELECT Numero, Recette FROM Cocktails ORDER BY Recette COLLATE BINARY ASC, Numero ASC";
 
 void RemplirListeRecherche_mijotine(benchmark::State &etat)
 {
     for (auto _ : etat) {
-        auto trouvees = base::RemplirListeRecherche(QString::fromLatin1(SqlRecherche), {}, 0, 0,
-                                                    QStringLiteral("ou"));
+        auto trouvees = base::RemplirListeRecherche(SqlRecherche, {}, 0, 0, QStringLiteral("ou"));
         if (!trouvees)
             etat.SkipWithError(qPrintable(trouvees.erreur().message));
         benchmark::DoNotOptimize(trouvees);
@@ -100,8 +105,8 @@ void RemplirListeRecherche_mijotine(benchmark::State &etat)
 void RemplirListeRecherche_brute(benchmark::State &etat)
 {
     for (auto _ : etat) {
-        Poignee db = ouvrirBrut(true);
-        auto textes = lireBrut(db.get(), SqlRecherche);
+        Poignee db = ouvrirBrut(false);
+        auto textes = lireBrut(db.get(), SqlRechercheBrute);
         benchmark::DoNotOptimize(textes);
     }
 }
@@ -130,6 +135,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "Première ouverture (dérivation de la clé) : %.1f ms\n",
                  chrono.nsecsElapsed() / 1e6);
     l.cleBrute = banc::CleBruteDe(l.parametres.chemin, l.parametres.motDePasse);
+    banc::AjouterIndexBinaires(l.parametres.chemin, l.cleBrute);
 
     for (auto [nom, fonction] :
          {std::pair{"Ouverture/mijotine", &Ouverture_mijotine},

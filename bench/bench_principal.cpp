@@ -9,6 +9,7 @@
 #include "principal/Frmmain.h"
 #include "principal/ModesListe.h"
 
+#include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/ParametresBase.h"
 
@@ -39,7 +40,7 @@ Contexte *ctx = nullptr;
 
 void remplirBrut(const char *sql, bool sansSousTitres)
 {
-    auto db = banc::OuvrirBrut(ctx->parametres.chemin, ctx->cleBrute, true);
+    auto db = banc::OuvrirBrut(ctx->parametres.chemin, ctx->cleBrute, false);
     QList<qint64> numeros;
     const QStringList textes = banc::LireBrut(db.get(), sql, &numeros);
     QTreeWidget *liste = ctx->listeNue;
@@ -68,7 +69,9 @@ void RemplirMode0_mijotine(benchmark::State &etat)
 void RemplirMode0_brute(benchmark::State &etat)
 {
     for (auto _ : etat)
-        remplirBrut("SELECT Numero, Recette FROM Cocktails ORDER BY Recette ASC, Numero ASC", false);
+        remplirBrut("SELECT Numero, Recette FROM Cocktails ORDER BY Recette COLLATE BINARY ASC, "
+                    "Numero ASC",
+                    false);
 }
 
 void RemplirMode6_mijotine(benchmark::State &etat)
@@ -81,9 +84,10 @@ void RemplirMode6_mijotine(benchmark::State &etat)
 void RemplirMode6_brute(benchmark::State &etat)
 {
     for (auto _ : etat)
-        remplirBrut("SELECT NIngredient, Ingredient FROM Ingredient ORDER BY Ingredient ASC, "
-                    "NIngredient ASC",
-                    true);
+        remplirBrut(
+            "SELECT NIngredient, Ingredient FROM Ingredient WHERE NIngredient <> 0 ORDER BY "
+            "Ingredient COLLATE BINARY ASC, NIngredient ASC",
+            true);
 }
 
 void AfficherRecette_mijotine(benchmark::State &etat)
@@ -166,9 +170,11 @@ int main(int argc, char **argv)
     ctx = &c;
     c.parametres = {c.dossier.filePath(QStringLiteral("db.mdb")), QStringLiteral("TurnipHollow")};
     banc::GenererLivre(c.parametres);
+    base::Connexion::ouvrir(c.parametres); // records the collation data before the benches
     base::ParametresBase::definirCourants(c.parametres);
     base::DefinirDossierProgramme(c.dossier.path());
     c.cleBrute = banc::CleBruteDe(c.parametres.chemin, c.parametres.motDePasse);
+    banc::AjouterIndexBinaires(c.parametres.chemin, c.cleBrute);
     {
         auto db = banc::OuvrirBrut(c.parametres.chemin, c.cleBrute, false);
         QList<qint64> n;

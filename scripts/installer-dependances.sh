@@ -9,7 +9,7 @@ paquets=(
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   libqt6svg6 qt6-translations-l10n qt6-l10n-tools
   libgl-dev libxkbcommon-dev
-  libsqlcipher-dev sqlcipher libssl-dev
+  libsqlcipher-dev sqlcipher libssl-dev libicu-dev
   libsane-dev sane-utils libsane1
   xvfb xauth imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue

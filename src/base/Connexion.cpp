@@ -4,6 +4,7 @@
 #include "Collation.h"
 #include "ErreurBase.h"
 #include "JeuEnregistrements.h"
+#include "MiseAJourLivre.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -233,6 +234,16 @@ Connexion Connexion::ouvrir(const ParametresBase &parametres)
             throw ErreurBase(ouverture + QStringLiteral(" : le mot de passe ne correspond pas, ou le fichier n'est pas une base de recettes."));
         throw ErreurBase(ouverture + QStringLiteral(" : ") + erreur + QLatin1Char('.'));
     }
+    // An older book is converted, and stale sort keys made again, in this transaction.
+    try {
+        MettreAJourLivre(connexion);
+    } catch (const ErreurBase &e) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        QString raison = e.erreur().message;
+        if (raison.endsWith(QLatin1Char('.')))
+            raison.chop(1);
+        throw ErreurBase(ouverture + QStringLiteral(" : ") + raison + QLatin1Char('.'));
+    }
     executerSimple(db, "COMMIT", ouverture);
     return connexion;
 }
@@ -276,7 +287,7 @@ JeuEnregistrements Connexion::ouvrirResultat(const Requete &requete)
     QString sql = QStringLiteral("SELECT ") + table.departage;
     for (const QString &champ : table.champs)
         sql += QStringLiteral(", ") + champ;
-    sql += QStringLiteral(" FROM ") + table.nom;
+    sql += QStringLiteral(" FROM ") + table.nom + JointureTri(table, requete.ordre);
     if (!requete.condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + requete.condition;
     sql += ClauseOrdre(table, requete.ordre, requete.sens);

@@ -18,7 +18,8 @@ class JeuEnregistrements;
 // A result over one table of the schema: "SELECT <fields> FROM <table> WHERE <condition>"
 // with every value bound to a '?' of the condition, ordered by one field.
 // The condition is written by the program over the table's own field names; never
-// does outside text become part of it.
+// does outside text become part of it. Texts compare in French without regard to
+// case (NOCASE, see EnregistrerCollation); the order is French on texts (ClauseOrdre).
 struct Requete
 {
     QString table;
@@ -36,7 +37,9 @@ class Connexion
 public:
     // Opens the file for exclusive use with the password. Fails when the file is
     // missing, is not a database, the password does not match, or another connection
-    // holds it. The key is derived once per run and reused.
+    // holds it. The key is derived once per run and reused. A book of an older
+    // schema is converted in place first, in one transaction (MettreAJourLivre): when
+    // that fails, the file stays as it was and the failure says why.
     static Connexion ouvrir(const ParametresBase &parametres = ParametresBase::courants());
 
     // Creates a new, empty database file keyed with the password and opens it.

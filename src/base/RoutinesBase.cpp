@@ -55,12 +55,27 @@ bool porteMarque(const QString &texte)
     return false;
 }
 
+void refuserStockage(const Table &table, qint64 cle, const QString &action)
+{
+    if (EstCleDeStockage(table.nom, cle))
+        throw ErreurBase(QStringLiteral("L'entrée vide de la table ") + table.nom +
+                         QStringLiteral(" ne peut pas être ") + action + QLatin1Char('.'));
+}
+
 bool estTexteVide(const QVariant &valeur)
 {
     return valeur.typeId() == QMetaType::QString && valeur.toString().isEmpty();
 }
 
 } // namespace
+
+bool EstCleDeStockage(const QString &table, qint64 cle)
+{
+    if (cle != 0)
+        return false;
+    const Table *t = TrouverTable(table);
+    return t && !t->cle.isEmpty() && t->nom != TableCocktails().nom;
+}
 
 Resultat<QStringList> ChargerComboColonne(const QString &table, const QString &tri, int colonne)
 {
@@ -87,7 +102,11 @@ Resultat<QStringList> ChargerCombo(const QString &table, const QString &tri)
     return CapturerErreur([&] {
         const Table &t = tableExigee(table);
         Connexion connexion = Connexion::ouvrir();
-        JeuEnregistrements jeu = connexion.ouvrirResultat({t.nom, {}, {}, tri, Sens::Croissant});
+        // Field 1 only: ordered by the label, it comes from the sort keys' index alone.
+        JeuEnregistrements jeu =
+            t.trie.compare(tri, Qt::CaseInsensitive) == 0
+                ? connexion.selectionner(SqlLibellesTries(t))
+                : connexion.ouvrirResultat({t.nom, {}, {}, tri, Sens::Croissant});
         QStringList libelles;
         for (; !jeu.fin(); jeu.suivant()) {
             const QVariant champ = jeu.champ(1);
@@ -110,6 +129,8 @@ Statut RenommerEntree(const QString &table, qint64 cle, const QString &libelle,
     return CapturerStatut([&] {
         const Table &t = tableExigee(table);
         const QString &champ = champExige(t, champCle);
+        if (champ == t.cle)
+            refuserStockage(t, cle, QStringLiteral("renommée"));
         Connexion connexion = Connexion::ouvrir();
         JeuEnregistrements jeu =
             connexion.ouvrirResultat({t.nom, champ + QStringLiteral(" = ?"), {cle}});
@@ -169,6 +190,8 @@ Statut SupprimerEnregistrements(const QString &table, qint64 valeur, const QStri
     return CapturerStatut([&] {
         const Table &t = tableExigee(table);
         const QString &champ = champExige(t, champCle);
+        if (champ == t.cle)
+            refuserStockage(t, valeur, QStringLiteral("supprimée"));
         Connexion connexion = Connexion::ouvrir();
         connexion.executer(QStringLiteral("DELETE FROM ") + t.nom + QStringLiteral(" WHERE ") +
                                champ + QStringLiteral(" = ?"),
@@ -193,6 +216,9 @@ Resultat<QList<EntreeAffichee>> RemplirListeRecherche(const QString &sql,
             const QString nom = champ.toString();
             if (nom.contains(QLatin1String("</")))
                 continue;
+            const qint64 numero = jeu.champ(0).toLongLong();
+            if (numero == 0)
+                continue;
             if (!cherche.isEmpty()) {
                 const bool touche = debutSeulement == -1
                                         ? nom.startsWith(cherche, Qt::CaseInsensitive)
@@ -200,7 +226,7 @@ Resultat<QList<EntreeAffichee>> RemplirListeRecherche(const QString &sql,
                 if (!touche)
                     continue;
             }
-            entrees.append({nom, CleListe(jeu.champ(0).toLongLong()), iconePetite});
+            entrees.append({nom, CleListe(numero), iconePetite});
         }
         return entrees;
     });

@@ -29,7 +29,14 @@ Resultat<QStringList> ChargerComboColonne(const QString &table, const QString &t
 // one row. An empty table gives an empty list.
 Resultat<QStringList> ChargerCombo(const QString &table, const QString &tri);
 
-// Field 1 of the row whose key is `cle` := `libelle`, unchanged. Fails when no row has it.
+// True for the entries of key 0 of the lookup tables: the blank part that the
+// recipe writers store for an empty box and the ingredient editors look up. They are
+// storage, not entries: no list shows them, no search finds them, and they are
+// neither renamed nor deleted.
+bool EstCleDeStockage(const QString &table, qint64 cle);
+
+// Field 1 of the row whose key is `cle` := `libelle`, unchanged. Fails when no row has
+// it, and for an entry of key 0 (EstCleDeStockage).
 Statut RenommerEntree(const QString &table, qint64 cle, const QString &libelle,
                       const QString &champCle);
 
@@ -53,12 +60,14 @@ Statut RemplacerLigneIngredient(qint64 numero, qint64 nQuantiteAncien, qint64 nQ
                                 qint64 nIngreNouveau);
 
 // Deletes every row of `table` whose `champCle` equals `valeur`, in one statement.
+// Fails for the entry of key 0 of a lookup table, which stays.
 Statut SupprimerEnregistrements(const QString &table, qint64 valeur, const QString &champCle);
 
 // The hits of a search statement `sql` (values bound from `valeurs`), field 0 the
 // number and field 1 the name: names holding "</" or without value are passed over;
 // with debutSeulement == -1 a name is a hit when it begins with `texte`, otherwise
-// when it contains it, letter case ignored (an empty text: every name). Each hit
+// when it contains it, letter case ignored (an empty text: every name); a row whose
+// number is 0 is never a hit (EstCleDeStockage). Each hit
 // is an entry with key CleListe(field 0), text the name and icon `iconePetite`.
 Resultat<QList<EntreeAffichee>> RemplirListeRecherche(const QString &sql,
                                                       const QVariantList &valeurs, int iconePetite,

@@ -8,7 +8,7 @@ QList<Table> construireTables()
 {
     auto liste = [](const QString &nom, QStringList supplementaires = {}) {
         Table t{nom, QStringList{QLatin1Char('N') + nom, nom} + supplementaires,
-                QLatin1Char('N') + nom, QLatin1Char('N') + nom};
+                QLatin1Char('N') + nom, QLatin1Char('N') + nom, nom};
         return t;
     };
     return {
@@ -16,15 +16,21 @@ QList<Table> construireTables()
               {QStringLiteral("Numero"), QStringLiteral("Recette"), QStringLiteral("NCategorie"),
                QStringLiteral("Nverre"), QStringLiteral("Photo"), QStringLiteral("Nreal"),
                QStringLiteral("preparation"), QStringLiteral("Deco"), QStringLiteral("Cout"),
-               QStringLiteral("difficulte"), QStringLiteral("Teneur"), QStringLiteral("NDureeReal")},
-              QStringLiteral("Numero"), QStringLiteral("Numero")},
+               QStringLiteral("difficulte"), QStringLiteral("Teneur"),
+               QStringLiteral("NDureeReal")},
+              QStringLiteral("Numero"),
+              QStringLiteral("Numero"),
+              QStringLiteral("Recette")},
         Table{QStringLiteral("Ingre"),
               {QStringLiteral("Numero"), QStringLiteral("NQuantite"), QStringLiteral("NMesure"),
                QStringLiteral("NIngre")},
-              QString(), QStringLiteral("ordre")},
+              QString(),
+              QStringLiteral("ordre"),
+              QString()},
         liste(QStringLiteral("Categorie")),
-        liste(QStringLiteral("Verre"), {QStringLiteral("Complement1"), QStringLiteral("Complement2"),
-                                        QStringLiteral("Complement3")}),
+        liste(QStringLiteral("Verre"),
+              {QStringLiteral("Complement1"), QStringLiteral("Complement2"),
+               QStringLiteral("Complement3")}),
         liste(QStringLiteral("Realisation")),
         liste(QStringLiteral("Ingredient")),
         liste(QStringLiteral("DureeReal")),
@@ -69,13 +75,43 @@ const QList<Table> &TablesListes()
     return listes;
 }
 
+namespace {
+
+bool estTrie(const Table &table, const QString &champ)
+{
+    return !table.trie.isEmpty() && table.trie.compare(champ, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString JointureTri(const Table &table, const QString &champ)
+{
+    if (!estTrie(table, champ))
+        return QString();
+    return QStringLiteral(" JOIN CleTri ON CleTri.nom = '") + table.nom +
+           QStringLiteral("' AND CleTri.cle = ") + table.nom + QLatin1Char('.') + table.cle;
+}
+
+QString SqlLibellesTries(const Table &table, bool sansCleZero)
+{
+    if (table.trie.isEmpty())
+        return QString();
+    return QStringLiteral("SELECT cle, texte FROM CleTri WHERE nom = '") + table.nom +
+           QLatin1Char('\'') + (sansCleZero ? QStringLiteral(" AND cle <> 0") : QString()) +
+           QStringLiteral(" ORDER BY tri ASC, cle ASC");
+}
+
 QString ClauseOrdre(const Table &table, const QString &champ, Sens sens)
 {
     const QString direction = sens == Sens::Croissant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     if (champ.isEmpty())
         return QStringLiteral(" ORDER BY ") + table.departage + QStringLiteral(" ASC");
-    return QStringLiteral(" ORDER BY ") + champ + direction + QStringLiteral(", ") + table.departage +
-           direction;
+    // The key of CleTri is the row's own: the index gives key order and ties at once.
+    if (estTrie(table, champ))
+        return QStringLiteral(" ORDER BY CleTri.tri") + direction + QStringLiteral(", CleTri.cle") +
+               direction;
+    return QStringLiteral(" ORDER BY ") + champ + direction + QStringLiteral(", ") +
+           table.departage + direction;
 }
 
 } // namespace base

@@ -13,6 +13,7 @@ struct Table
     QStringList champs;  // visible fields, position 0 first
     QString cle;         // key column; empty for Ingre, which has none
     QString departage;   // insertion order: the key (always the largest when new) or Ingre's hidden `ordre`
+    QString trie;        // the title or label, whose sort keys are kept in CleTri; may be empty
 
     // Position of a field, matched without regard to letter case; -1 when unknown.
     int position(const QString &champ) const;
@@ -29,9 +30,23 @@ const Table &TableIngre();
 // The eight lookup tables, in the order of the schema.
 const QList<Table> &TablesListes();
 
-// " ORDER BY <champ> ASC|DESC, <departage> ASC|DESC": rows the order column does not
-// tell apart come oldest first when ascending and newest first when descending.
-// An empty champ orders by insertion alone, oldest first.
+// A statement that orders rows by a title or a label reads their sort keys:
+// "SELECT ... FROM <table>" + JointureTri(table, champ) + " WHERE ..." +
+// ClauseOrdre(table, champ, sens). JointureTri is empty for any other field.
+QString JointureTri(const Table &table, const QString &champ);
+
+// "SELECT cle, texte FROM CleTri WHERE nom = '<table>' ... ORDER BY tri, cle": the
+// keys and titles or labels of a table in French order, read from one index alone,
+// without the entries of key 0 when asked. Field 0 is the key, field 1 the text, as
+// "SELECT * FROM <table> ORDER BY <label>" gives them. Empty for a table without
+// title or label.
+QString SqlLibellesTries(const Table &table, bool sansCleZero = false);
+
+// " ORDER BY <champ> ASC|DESC, <departage> ASC|DESC": French order on texts (the
+// sort keys of JointureTri for a title or a label; another text field by its
+// NOCASE collation, which is French on the program's connections); rows the order column does not
+// tell apart come oldest first when ascending and newest first when descending. An empty champ
+// orders by insertion alone, oldest first.
 enum class Sens { Croissant, Decroissant };
 QString ClauseOrdre(const Table &table, const QString &champ, Sens sens);
 

@@ -4,6 +4,7 @@
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
 #include "base/Libelles.h"
+#include "base/RoutinesBase.h"
 #include "base/Texte.h"
 
 #include <QSet>
@@ -41,10 +42,10 @@ Resultat<ContenuListeHaute> LireListeHaute(ModeListe mode, const std::optional<Q
     return CapturerErreur([&] {
         const Table &table = *TrouverTable(def.table);
         Connexion connexion = Connexion::ouvrir();
-        // Only the number and the label are shown: no need to read the recipe texts.
-        JeuEnregistrements jeu = connexion.selectionner(
-            QStringLiteral("SELECT ") + table.champs.at(0) + QStringLiteral(", ") + table.champs.at(1) +
-            QStringLiteral(" FROM ") + table.nom + ClauseOrdre(table, def.ordre, Sens::Croissant));
+        // Only the number and the label are shown, read from the sort keys' index. A
+        // lookup entry of key 0 is the blank part of ingredient lines, never an entry.
+        JeuEnregistrements jeu =
+            connexion.selectionner(SqlLibellesTries(table, EstCleDeStockage(table.nom, 0)));
         ContenuListeHaute contenu;
         const int total = jeu.nombre();
         contenu.entrees.reserve(total);

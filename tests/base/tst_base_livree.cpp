@@ -1,6 +1,7 @@
 // The recipe book shipped in the program folder, the tool that builds it and the
 // assembly of the folder.
 
+#include "ShellStandard.h"
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 using namespace base;
@@ -123,6 +125,7 @@ private slots:
     void ouvertureAvecLeSeulMotDePasse_data();
     void ouvertureAvecLeSeulMotDePasse();
     void schemaConforme();
+    void lisibleParLeShellStandard();
     void entreeVideDeCleZero_data();
     void entreeVideDeCleZero();
     void tablesDeListeRemplies();
@@ -252,20 +255,43 @@ void TestBaseLivree::schemaConforme()
     QVERIFY(livre.ok());
     Connexion c = Connexion::ouvrir(livre.parametres());
 
-    QList<Table> tables{TableCocktails(), TableIngre()};
-    tables += TablesListes();
-    QStringList attendues;
-    for (const Table &t : tables) {
-        attendues.append(t.nom);
+    // The fields of every table in the order the book's format fixes, written out here
+    // so that the file is checked against the format, not against the program's lists;
+    // then the program's own two tables (sort keys and the collation data they use).
+    const QList<QPair<QString, QStringList>> attendues{
+        {"Cocktails",
+         {"Numero", "Recette", "NCategorie", "Nverre", "Photo", "Nreal", "preparation", "Deco",
+          "Cout", "difficulte", "Teneur", "NDureeReal"}},
+        {"Ingre", {"ordre", "Numero", "NQuantite", "NMesure", "NIngre"}},
+        {"Categorie", {"NCategorie", "Categorie"}},
+        {"Verre", {"NVerre", "Verre", "Complement1", "Complement2", "Complement3"}},
+        {"Realisation", {"NRealisation", "Realisation"}},
+        {"Ingredient", {"NIngredient", "Ingredient"}},
+        {"DureeReal", {"NDureeReal", "DureeReal"}},
+        {"VIN", {"NVIN", "VIN"}},
+        {"Quantite", {"NQuantite", "Quantite"}},
+        {"Mesure", {"NMesure", "Mesure"}},
+        {"CleTri", {"nom", "cle", "tri", "texte"}},
+        {"VersionCollation", {"version"}},
+    };
+    QStringList tablesAttendues;
+    for (const auto &[table, champs] : attendues) {
+        tablesAttendues.append(table);
         JeuEnregistrements colonnes =
-            c.selectionner(QStringLiteral("PRAGMA table_info(") + t.nom + QLatin1Char(')'));
+            c.selectionner(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'));
         QStringList noms;
-        for (; !colonnes.fin(); colonnes.suivant()) {
-            const QString nom = colonnes.champ(QStringLiteral("name")).toString();
-            if (t.nom != TableIngre().nom || nom != QStringLiteral("ordre"))
-                noms.append(nom);
-        }
-        QCOMPARE(noms, t.champs);
+        for (; !colonnes.fin(); colonnes.suivant())
+            noms.append(colonnes.champ(QStringLiteral("name")).toString());
+        QCOMPARE(noms, champs);
+    }
+    // The program's lists agree with the file (the hidden `ordre` aside).
+    for (const Table &t : QList<Table>{TableCocktails(), TableIngre()} + TablesListes()) {
+        const auto trouvee = std::find_if(attendues.begin(), attendues.end(),
+                                          [&](const auto &a) { return a.first == t.nom; });
+        QVERIFY2(trouvee != attendues.end(), qPrintable(t.nom));
+        QStringList champs = trouvee->second;
+        champs.removeAll(QStringLiteral("ordre"));
+        QCOMPARE(t.champs, champs);
     }
     JeuEnregistrements presentes = c.selectionner(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"), {QStringLiteral("table")});
@@ -276,8 +302,21 @@ void TestBaseLivree::schemaConforme()
             noms.append(nom);
     }
     noms.sort();
-    attendues.sort();
-    QCOMPARE(noms, attendues);
+    tablesAttendues.sort();
+    QCOMPARE(noms, tablesAttendues);
+    QCOMPARE(c.selectionner(QStringLiteral("PRAGMA user_version")).champ(0).toInt(), 1);
+}
+
+// A cook whose program is broken still reaches the recipes with the stock shell.
+void TestBaseLivree::lisibleParLeShellStandard()
+{
+    QTemporaryDir dossier;
+    const QString cible = dossier.filePath(QStringLiteral("db.mdb"));
+    const Execution e = creerBase(cible);
+    QVERIFY2(e.code == 0, qPrintable(e.sortie));
+    const QString defaut =
+        DefautShellStandard(cible, MotDePasse, 9, QStringLiteral("VALUES(4,'Épaule d''agneau confite'"));
+    QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
 }
 
 void TestBaseLivree::entreeVideDeCleZero_data()

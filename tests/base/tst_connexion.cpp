@@ -1,9 +1,10 @@
 #include "BaseTemporaire.h"
-
+#include "base/Collation.h"
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
 
+#include <QCollator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void comparaisonFrancaise_data();
     void comparaisonFrancaise();
     void triFrancais();
+    void clesDeTriCommeLeCollateur();
     void apostropheStockeeUneFois();
     void modificationEtSuppression();
     void transactionAnnuleeSansValidation();
@@ -145,6 +147,93 @@ void TestConnexion::triFrancais()
     for (; !j.fin(); j.suivant())
         lus << j.champ(1).toString();
     QCOMPARE(lus, (QStringList{"abricot", "eau", "Écrevisse", "Épinard", "escalope", "farine", "Zeste"}));
+}
+
+// The sort keys that order the lists and the comparison of the statements must agree
+// with the French collator, pair by pair, equalities included.
+void TestConnexion::clesDeTriCommeLeCollateur()
+{
+    QCollator collateur(QLocale(QLocale::French, QLocale::France));
+    collateur.setCaseSensitivity(Qt::CaseInsensitive);
+    const QStringList textes{"",
+                             " ",
+                             "  ",
+                             "a",
+                             "A",
+                             "à",
+                             "À",
+                             "â",
+                             "abricot",
+                             "Abricot",
+                             "ABRICOT",
+                             "abricots",
+                             "eau",
+                             "Eau",
+                             "écrevisse",
+                             "Écrevisse",
+                             "ÉCREVISSE",
+                             "Ecrevisse",
+                             "escalope",
+                             "été",
+                             "Été",
+                             "etre",
+                             "être",
+                             "pâte",
+                             "Pâte",
+                             "pate",
+                             "pâté",
+                             "crème",
+                             "CRÈME",
+                             "creme",
+                             "crime",
+                             "cœur",
+                             "Cœur",
+                             "coeur",
+                             "bœuf",
+                             "boeuf",
+                             "Bœuf",
+                             "œuf",
+                             "Œufs",
+                             "ça",
+                             "Ça",
+                             "ca",
+                             "naïf",
+                             "naif",
+                             "Zeste",
+                             "zeste",
+                             "1 heure",
+                             "10 minutes",
+                             "2 heures",
+                             "l'ail",
+                             "L'Ail",
+                             "lait",
+                             "pot-au-feu",
+                             "potage",
+                             "Pot au feu",
+                             "<B>Pour la pâte :</B>",
+                             "<b>sauce</b>",
+                             "(sel)",
+                             "ß",
+                             "ss",
+                             "æ",
+                             "ae",
+                             "ﬁlet",
+                             "filet",
+                             "e\u0301t\u00e9" /* decomposed */,
+                             "\u00e9t\u00e9"};
+    const auto signe = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (const QString &ta : textes) {
+        for (const QString &tb : textes) {
+            const int attendu = collateur.compare(ta, tb);
+            const QByteArray ca = CleTri(ta), cb = CleTri(tb);
+            const int parCles = ca < cb ? -1 : (cb < ca ? 1 : 0);
+            const QByteArray ua = ta.toUtf8(), ub = tb.toUtf8();
+            const int compare =
+                ComparerFrancais(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
+            QVERIFY2(signe(attendu) == parCles && signe(attendu) == compare,
+                     qPrintable(ta + " / " + tb));
+        }
+    }
 }
 
 void TestConnexion::apostropheStockeeUneFois()

@@ -120,6 +120,9 @@ class TestRoutines : public QObject
     Q_OBJECT
 
 private slots:
+    void entreeDeCleZeroGardee_data();
+    void entreeDeCleZeroGardee();
+    void entreeDeCleZeroHorsDesRecherches();
     void cleSuivante_data();
     void cleSuivante();
     void ajoutDansVerreEtDoublon();
@@ -588,6 +591,50 @@ void TestRoutines::baseAbsente()
     QVERIFY(!QFile::exists(absente.chemin)); // never created
     // An empty picture name stores nothing and so needs no database.
     QVERIFY(ModifierChampSiRempli("", "Cocktails", 1, 4).ok());
+}
+
+void TestRoutines::entreeDeCleZeroGardee_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("Quantite") << "Quantite";
+    QTest::newRow("Mesure") << "Mesure";
+    QTest::newRow("Ingredient") << "Ingredient";
+}
+
+// The blank entry of key 0 is the empty part of every line: renamed, it would show
+// its name on all of them; deleted, the editors would no longer find those parts.
+void TestRoutines::entreeDeCleZeroGardee()
+{
+    QFETCH(QString, table);
+    BaseTemporaire base;
+    ajouterEntrees(table, {" "}, 0);
+    ajouterEntrees(table, {"sel"});
+    const QString champCle = "N" + table;
+    QVERIFY(message(RenommerEntree(table, 0, "poivre", champCle))
+                .contains("ne peut pas être renommée"));
+    QVERIFY(message(SupprimerEnregistrements(table, 0, champCle))
+                .contains("ne peut pas être supprimée"));
+    QCOMPARE(lireChamp(table, champCle, 0, 1), QVariant(" "));
+    // The other entries are renamed and deleted as before.
+    QVERIFY(RenommerEntree(table, 1, "poivre", champCle).ok());
+    QVERIFY(SupprimerEnregistrements(table, 1, champCle).ok());
+    QCOMPARE(compter(table), 1);
+    // The editors look the blank label up and find key 0 first.
+    ajouterEntrees(table, {" "}, 5);
+    JeuEnregistrements j =
+        Connexion::ouvrir().ouvrirResultat({table, table + " = ?", {" "}, table});
+    QCOMPARE(j.nombre(), 2);
+    QCOMPARE(j.champ(0).toLongLong(), qint64(0));
+}
+
+void TestRoutines::entreeDeCleZeroHorsDesRecherches()
+{
+    BaseTemporaire base;
+    ajouterEntrees("Ingredient", {" ", "sel", "poivre"}, 0);
+    const auto trouves = RemplirListeRecherche(
+        "SELECT NIngredient, Ingredient FROM Ingredient ORDER BY NIngredient", {}, 7, 0, "");
+    QVERIFY(trouves.ok());
+    QCOMPARE(enTexte(*trouves), (QStringList{"N  1|sel|7", "N  2|poivre|7"}));
 }
 
 QTEST_GUILESS_MAIN(TestRoutines)

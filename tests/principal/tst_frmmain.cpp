@@ -697,9 +697,10 @@ void TestFrmmain::modesDeListe_data()
     // sub-heading is counted but not listed.
     QTest::newRow("6 ingrédients")
         << 6 << " Liste des Ingrédients"
-        << " 7 Ingrédient(s) ..."
-        << QStringList{" ", "  tomate ", "abricot", "beurre", "Écrevisse", "poulet"}
-        << QStringList{} << "beurre" << QStringList{"Écrevisses à la nage", "abricots rôtis"};
+        << " 6 Ingrédient(s) ..." // the blank entry of key 0 is storage, not an entry
+        << QStringList{"  tomate ", "abricot", "beurre", "Écrevisse", "poulet"}
+        << QStringList{"Poulet basquaise"} << "beurre"
+        << QStringList{"Écrevisses à la nage", "abricots rôtis"};
     QTest::newRow("7 durées de réalisation")
         << 7 << " Durée de Réalisation"
         << " 2 Durée(s) de Réalisation ..." << QStringList{"20 minutes", "45 minutes"}
@@ -1185,7 +1186,7 @@ void TestFrmmain::parcoursSansEcriture()
         }
     }
     QCOMPARE(recettes, 4);
-    QCOMPARE(groupes, 4 + 2 + 5 + 6 + 3 + 6 + 2);
+    QCOMPARE(groupes, 4 + 2 + 5 + 6 + 3 + 5 + 2);
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
     QCOMPARE(empreinte(banc.db()), avant);
     QCOMPARE(QFileInfo(banc.db()).lastModified(), modifie);

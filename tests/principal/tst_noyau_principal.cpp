@@ -86,8 +86,8 @@ void TestNoyauPrincipal::listeHaute_data()
     QTest::newRow("5 types de plats, compte seul")
         << 5 << QStringList{"Dessert", "Entrée", "Plat principal"} << " 3" << 6;
     QTest::newRow("6 ingrédients sans sous-titre")
-        << 6 << QStringList{" ", "  tomate ", "abricot", "beurre", "Écrevisse", "poulet"}
-        << " 7 Ingrédient(s) ..." << 7;
+        << 6 << QStringList{"  tomate ", "abricot", "beurre", "Écrevisse", "poulet"}
+        << " 6 Ingrédient(s) ..." << 7; // the blank entry of key 0 is storage, not an entry
 }
 
 void TestNoyauPrincipal::listeHaute()
@@ -111,7 +111,7 @@ void TestNoyauPrincipal::progressionSuitLesLignes()
     LivreTest livre;
     QList<int> etapes;
     QVERIFY(LireListeHaute(ModeListe::TrisIngredient, [&](int p) { etapes << p; }).ok());
-    QCOMPARE(etapes.size(), 7);
+    QCOMPARE(etapes.size(), 6); // every row but the blank entry of key 0
     QCOMPARE(etapes.last(), 100);
 }
 
