@@ -1,3 +1,4 @@
+#include "atelier/OutilAcquisition.h"
 #include "base/CleDerivee.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
+    FenetresOutils::enregistrer(3, AfficherAcquisition);
     Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)
         return 0;

@@ -877,6 +877,20 @@ int hauteurTuile(const OutilPlace &o)
     return std::min(r.height(), jusquaLegende);
 }
 
+// The cream tile of the tool and workshop buttons, with its shadow.
+void tuileCreme(QPainter &p, const QRectF &tuile, double rayon)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(tuile.translated(0.8, 1.6), rayon, rayon);
+    QLinearGradient fond(0, tuile.top(), 0, tuile.bottom());
+    fond.setColorAt(0, QColor(0xFF, 0xFB, 0xF2));
+    fond.setColorAt(1, QColor(0xF0, 0xDE, 0xBC));
+    p.setPen(QPen(QColor(0xB0, 0x80, 0x58), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(tuile, rayon, rayon);
+}
+
 QImage boutonOutil(const OutilPlace &o)
 {
     const QRect r = placeOutil(o);
@@ -885,15 +899,7 @@ QImage boutonOutil(const OutilPlace &o)
     preparer(p);
     const double h = hauteurTuile(o);
     const QRectF tuile(1.5, 1.0, r.width() - 3.0, h - 3.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(alpha(Encre, 60));
-    p.drawRoundedRect(tuile.translated(0.8, 1.6), 8, 8);
-    QLinearGradient fond(0, tuile.top(), 0, tuile.bottom());
-    fond.setColorAt(0, QColor(0xFF, 0xFB, 0xF2));
-    fond.setColorAt(1, QColor(0xF0, 0xDE, 0xBC));
-    p.setPen(QPen(QColor(0xB0, 0x80, 0x58), 1.2));
-    p.setBrush(fond);
-    p.drawRoundedRect(tuile, 8, 8);
+    tuileCreme(p, tuile, 8);
     p.setPen(QPen(alpha(Qt::white, 200), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(tuile.left() + 7, tuile.top() + 1.5),
@@ -1645,6 +1651,241 @@ QImage photoVeloute()
     return image;
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// The picture workshop: its skin and its seven command buttons.
+
+// A small framed photograph: a sky, a hill and a sun.
+void petitePhoto(QPainter &p, const QRectF &r, double t)
+{
+    p.setPen(trait(t));
+    p.setBrush(Creme);
+    p.drawRoundedRect(r, 3, 3);
+    const QRectF vue = r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1,
+                                  -r.height() * 0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(degradeVertical(vue.top(), vue.bottom(), QColor(0xB8, 0xD6, 0xEC), Ciel));
+    p.drawRect(vue);
+    QPainterPath colline;
+    colline.moveTo(vue.bottomLeft());
+    colline.lineTo(vue.left(), vue.bottom() - vue.height() * 0.3);
+    colline.quadTo(vue.center().x(), vue.top() + vue.height() * 0.2, vue.right(),
+                   vue.bottom() - vue.height() * 0.35);
+    colline.lineTo(vue.bottomRight());
+    colline.closeSubpath();
+    p.setBrush(Olive);
+    p.drawPath(colline);
+    p.setBrush(Ocre);
+    p.drawEllipse(QPointF(vue.right() - vue.width() * 0.22, vue.top() + vue.height() * 0.25),
+                  vue.width() * 0.1, vue.width() * 0.1);
+}
+
+// A thick arrow along a quarter circle; sens +1 clockwise, -1 counter-clockwise.
+void flecheQuart(QPainter &p, QPointF c, double r, int sens, double t)
+{
+    const double debut = sens > 0 ? 150 : 30;
+    const double fin = sens > 0 ? 30 : 150;
+    QPainterPath arc;
+    for (int i = 0; i <= 40; ++i) {
+        const double a = (debut + (fin - debut) * i / 40.0) * Pi / 180;
+        const QPointF pt = c + QPointF(r * std::cos(a), -r * std::sin(a));
+        if (i == 0)
+            arc.moveTo(pt);
+        else
+            arc.lineTo(pt);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(TerreFonce, t * 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    p.setPen(QPen(TerreClair, t * 2.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    const double a = fin * Pi / 180;
+    const QPointF bout = c + QPointF(r * std::cos(a), -r * std::sin(a));
+    const QPointF tangente(-sens * std::sin(a) * -1, -sens * std::cos(a) * -1);
+    const QPointF normale(std::cos(a), -std::sin(a));
+    QPainterPath tete;
+    tete.moveTo(bout + tangente * (r * 0.42));
+    tete.lineTo(bout + normale * (r * 0.3));
+    tete.lineTo(bout - normale * (r * 0.3));
+    tete.closeSubpath();
+    p.setPen(QPen(TerreFonce, t));
+    p.setBrush(Terre);
+    p.drawPath(tete);
+}
+
+// A straight double-headed arrow from a to b.
+void flecheDouble(QPainter &p, QPointF a, QPointF b, double t)
+{
+    const QPointF d = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF n(-d.y(), d.x());
+    p.setPen(QPen(TerreFonce, t * 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(a + d * 10, b - d * 10);
+    p.setPen(QPen(TerreClair, t * 2.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(a + d * 10, b - d * 10);
+    p.setPen(QPen(TerreFonce, t));
+    p.setBrush(Terre);
+    for (const auto &[pointe, dir] : {std::pair{a, d}, std::pair{b, -d}}) {
+        QPainterPath tete;
+        tete.moveTo(pointe);
+        tete.lineTo(pointe + dir * 14 + n * 9);
+        tete.lineTo(pointe + dir * 14 - n * 9);
+        tete.closeSubpath();
+        p.drawPath(tete);
+    }
+}
+
+void dossierOuvert(QPainter &p, double t)
+{
+    p.setPen(trait(t));
+    p.setBrush(QColor(0xC8, 0x94, 0x5C));
+    QPainterPath dos;
+    dos.moveTo(8, 80);
+    dos.lineTo(8, 22);
+    dos.lineTo(34, 22);
+    dos.lineTo(40, 30);
+    dos.lineTo(88, 30);
+    dos.lineTo(88, 80);
+    dos.closeSubpath();
+    p.drawPath(dos);
+    petitePhoto(p, QRectF(30, 16, 42, 34), t * 0.8);
+    p.setBrush(degradeVertical(42, 86, Ocre, QColor(0xB0, 0x7A, 0x28)));
+    QPainterPath face;
+    face.moveTo(8, 86);
+    face.lineTo(20, 44);
+    face.lineTo(96, 44);
+    face.lineTo(86, 86);
+    face.closeSubpath();
+    p.drawPath(face);
+}
+
+void scanner(QPainter &p, double t)
+{
+    p.setPen(trait(t));
+    p.setBrush(degradeVertical(20, 44, QColor(0x9A, 0x96, 0x8E), QColor(0x6A, 0x66, 0x5E)));
+    QPainterPath couvercle;
+    couvercle.moveTo(10, 48);
+    couvercle.lineTo(22, 18);
+    couvercle.lineTo(92, 18);
+    couvercle.lineTo(90, 48);
+    couvercle.closeSubpath();
+    p.drawPath(couvercle);
+    p.setBrush(degradeVertical(48, 82, QColor(0xD8, 0xD4, 0xCC), QColor(0x9A, 0x96, 0x8E)));
+    p.drawRoundedRect(QRectF(6, 48, 88, 32), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x7C, 0xE0, 0x7C));
+    p.drawRect(QRectF(12, 56, 76, 5));
+    p.setBrush(Terre);
+    p.drawEllipse(QPointF(82, 71), 4, 4);
+}
+
+void motifAtelier(QPainter &p, int index, double t)
+{
+    switch (index) {
+    case 0:
+    case 1:
+        petitePhoto(p, QRectF(24, 36, 52, 42), t);
+        flecheQuart(p, QPointF(50, 50), 40, index == 0 ? -1 : 1, t);
+        break;
+    case 2: dossierOuvert(p, t); break;
+    case 3: disque(p, QRectF(14, 10, 72, 78), t); break;
+    case 4:
+        petitePhoto(p, QRectF(22, 12, 56, 46), t);
+        flecheDouble(p, QPointF(6, 78), QPointF(94, 78), t);
+        break;
+    case 5:
+        petitePhoto(p, QRectF(8, 24, 56, 46), t);
+        flecheDouble(p, QPointF(84, 6), QPointF(84, 94), t);
+        break;
+    default: scanner(p, t); break;
+    }
+}
+
+struct BoutonAtelier
+{
+    QRect place; // twips
+    const char *legende;
+};
+
+const BoutonAtelier BoutonsAtelier[] = {
+    {{240, 2760, 1515, 1965}, "Pivoter\nà gauche"},  {{240, 6000, 1515, 2085}, "Pivoter\nà droite"},
+    {{240, 1680, 1395, 900}, "Ouvrir"},              {{13080, 9000, 1635, 1140}, "Enregistrer"},
+    {{13080, 6120, 1635, 1965}, "Miroir"},           {{13200, 2880, 1515, 1965}, "Retourner"},
+    {{6480, 1440, 1995, 795}, "Numériser"},
+};
+
+// A cream tile with the command's picture and its caption below it (or beside it for the
+// wide, low buttons).
+QImage boutonAtelier(int index)
+{
+    const BoutonAtelier &b = BoutonsAtelier[index];
+    const QRect r = depuisTwips(b.place.x(), b.place.y(), b.place.width(), b.place.height());
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(1.5, 1.0, r.width() - 3.0, r.height() - 3.0);
+    tuileCreme(p, tuile, 9);
+    const QString legende = QString::fromUtf8(b.legende);
+    const QFont f = police(QStringLiteral("DejaVu Sans"), 12, true);
+    const bool large = tuile.width() > tuile.height() * 1.6;
+    QRectF zoneMotif, zoneTexte;
+    if (large) {
+        const double cote = tuile.height() - 12;
+        zoneMotif = QRectF(tuile.left() + 8, tuile.top() + 6, cote, cote);
+        zoneTexte = QRectF(zoneMotif.right() + 4, tuile.top(), tuile.right() - zoneMotif.right() - 8,
+                           tuile.height());
+    } else {
+        const int lignes = int(legende.count(QLatin1Char('\n'))) + 1;
+        const double hauteurTexte = lignes * 16 + 6;
+        const double cote = std::min(tuile.width() - 16, tuile.height() - hauteurTexte - 12);
+        zoneMotif = QRectF(tuile.center().x() - cote / 2, tuile.top() + 8, cote, cote);
+        zoneTexte = QRectF(tuile.left(), tuile.bottom() - hauteurTexte - 2, tuile.width(),
+                           hauteurTexte);
+    }
+    p.save();
+    p.translate(zoneMotif.topLeft());
+    p.scale(zoneMotif.width() / 100.0, zoneMotif.height() / 100.0);
+    motifAtelier(p, index, 100.0 / zoneMotif.width() * 1.2);
+    p.restore();
+    p.setFont(f);
+    p.setPen(Encre);
+    p.drawText(zoneTexte, Qt::AlignCenter, legende);
+    return image;
+}
+
+QImage peauAtelier()
+{
+    QImage image(1024, 771, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    preparer(p);
+    cadreFenetre(p, QRectF(0, 0, 1024, 771), 5, 12);
+    grain(p, QRectF(6, 6, 1012, 759), 16000, Encre, 11);
+    auvent(p, 6, 1018, 6, 8);
+
+    dessinerMotif(p, Motif::Appareil, QRectF(40, 36, 52, 52));
+    const QFont f = police(QStringLiteral("DejaVu Serif"), 34, true, true);
+    const QPainterPath titre = texteCentre(QStringLiteral("L'atelier photo"), f, QPointF(250, 62));
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 70));
+    p.drawPath(titre.translated(1.5, 2));
+    p.setPen(QPen(TerreFonce, 0.8));
+    p.setBrush(degradeVertical(40, 84, TerreClair, TerreFonce));
+    p.drawPath(titre);
+
+    // The two columns of commands and the frame of the preview.
+    p.setPen(QPen(alpha(OliveFonce, 120), 1.0));
+    p.setBrush(alpha(OliveClair, 70));
+    p.drawRoundedRect(QRectF(8, 104, 116, 452), 8, 8);
+    p.drawRoundedRect(QRectF(866, 182, 122, 500), 8, 8);
+    const QRect cadre = depuisTwips(2040, 2520, 10635, 7515);
+    cadreCreux(p, QRectF(cadre), QColor(0xFF, 0xFB, 0xF3));
+    vichy(p, [] {
+        QPainterPath bande;
+        bande.addRect(QRectF(6, 728, 1012, 37));
+        return bande;
+    }(), 8, Terre);
+    return image;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 QImage icone(Motif m, int taille)
@@ -1912,6 +2153,9 @@ int main(int argc, char **argv)
 
     enregistrer(peauPrincipale(), QStringLiteral("resources/peaux/principal.png"));
     enregistrer(peauSplash(), QStringLiteral("resources/peaux/splash.png"));
+    enregistrer(peauAtelier(), QStringLiteral("resources/atelier/peau.png"));
+    for (int i = 0; i < int(std::size(BoutonsAtelier)); ++i)
+        enregistrer(boutonAtelier(i), QStringLiteral("resources/atelier/bouton%1.png").arg(i));
 
     for (const OutilPlace &o : Outils)
         enregistrer(boutonOutil(o), QStringLiteral("resources/boutons/outil%1.png").arg(o.index));

@@ -1,5 +1,9 @@
 #include "ConfigurationSane.h"
+#include "atelier/Acquisition.h"
 #include "atelier/ScannerSane.h"
+#include "commun/BoutonImage.h"
+#include "commun/Dialogues.h"
+#include "commun/RepondeurTest.h"
 
 #include <QTest>
 
@@ -14,6 +18,7 @@ class TestSansScanner : public QObject
 private slots:
     void initTestCase() { utiliserAucunScanner(); }
     void aucunPeripherique();
+    void messageDuScanner();
 };
 
 void TestSansScanner::aucunPeripherique()
@@ -22,5 +27,26 @@ void TestSansScanner::aucunPeripherique()
     QVERIFY(session.peripheriques().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSansScanner)
+// No scanner: the workshop shows the scanner's critical message and asks nothing else.
+void TestSansScanner::messageDuScanner()
+{
+    commun::RepondeurTest repondeur;
+    commun::Dialogues::Remplacement remplacement(repondeur);
+    bool choixDemande = false;
+    Acquisition::choixSource() = [&](QWidget *, const QList<Peripherique> &) {
+        choixDemande = true;
+        return std::optional<QString>(QStringLiteral("test:0"));
+    };
+    Acquisition atelier;
+    atelier.show();
+    QTest::mouseClick(atelier.Btn_ScanS[6], Qt::LeftButton);
+    QVERIFY(!choixDemande);
+    QCOMPARE(repondeur.messages.size(), size_t(1));
+    QCOMPARE(repondeur.messages.back().icone, commun::Icone::Critique);
+    QVERIFY(repondeur.messages.back().texte.contains(QStringLiteral("Une erreur est survenue")));
+    QVERIFY(atelier.imageApercu().isNull());
+    QVERIFY(!atelier.Btn_ScanS[0]->isEnabled());
+}
+
+QTEST_MAIN(TestSansScanner)
 #include "tst_sans_scanner.moc"

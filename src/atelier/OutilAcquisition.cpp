@@ -1,0 +1,12 @@
+#include "OutilAcquisition.h"
+
+#include "Acquisition.h"
+#include "principal/FenetresOutils.h"
+#include "principal/Frmmain.h"
+
+QWidget *AfficherAcquisition(Frmmain &principale)
+{
+    auto *atelier = new Acquisition(&principale);
+    atelier->setAttribute(Qt::WA_DeleteOnClose);
+    return FenetresOutils::afficherALaPlace(atelier, principale);
+}
