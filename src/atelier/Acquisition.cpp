@@ -10,6 +10,7 @@
 #include "commun/Couleurs.h"
 #include "commun/CurseurSablier.h"
 #include "commun/Dialogues.h"
+#include "commun/ImageRessource.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
 #include "commun/Twips.h"
@@ -97,7 +98,7 @@ void Acquisition::construire()
     SSSplash1 = new Peau(this);
     SSSplash1->setObjectName(QStringLiteral("SSSplash1"));
     SSSplash1->setGeometry(rect());
-    SSSplash1->setImage(QPixmap(QStringLiteral(":/atelier/peau.png")));
+    SSSplash1->setImage(ImageRessource(QStringLiteral(":/atelier/peau.png")));
     const int mode = Reglages::modeAffichage();
     SSSplash1->setModeAffichage(mode);
 
@@ -133,7 +134,7 @@ void Acquisition::construire()
         b->setObjectName(QStringLiteral("Btn_ScanS_%1").arg(i));
         const auto &p = PlacesBoutons[i];
         b->setGeometry(twips::rectangle(p[0], p[1], p[2], p[3]));
-        b->setImageNormale(QPixmap(QStringLiteral(":/atelier/bouton%1.png").arg(i)));
+        b->setImageNormale(ImageRessource(QStringLiteral(":/atelier/bouton%1.png").arg(i)));
         b->connecterAction(this, [this, i] { clicBtnScanS(i); });
         connect(b, &BoutonImage::entree, this, [b] { b->setCouleurTexte(couleurBgr(0xFF)); });
         connect(b, &BoutonImage::sortie, this, [b] { b->setCouleurTexte(couleurBgr(0x800000)); });
@@ -144,8 +145,8 @@ void Acquisition::construire()
     Quit = new BoutonImage(SSSplash1);
     Quit->setObjectName(QStringLiteral("Quit"));
     Quit->setGeometry(twips::rectangle(14640, 840, 540, 465));
-    Quit->setImageNormale(QPixmap(QStringLiteral(":/boutons/quitter.png")));
-    Quit->setImageSurvol(QPixmap(QStringLiteral(":/boutons/quitter_survol.png")));
+    Quit->setImageNormale(ImageRessource(QStringLiteral(":/boutons/quitter.png")));
+    Quit->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/quitter_survol.png")));
     Quit->setToolTip(QStringLiteral("Revenir au menu principal"));
     Quit->connecterAction(this, [this] {
         if (occupe_)
