@@ -205,8 +205,10 @@ Connexion Connexion::ouvrir(const ParametresBase &parametres)
                          QStringLiteral(" : le fichier n'est pas une base de recettes."));
 
     sqlite3 *brut = nullptr;
+    // A connection lives on one thread, the user interface's: no lock around each call
+    // (a list fill makes a few calls per row).
     const int rc = sqlite3_open_v2(QFile::encodeName(parametres.chemin).constData(), &brut,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     Connexion connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)>(brut, &fermer));
     if (rc != SQLITE_OK)
         echouer(brut, ouverture);
