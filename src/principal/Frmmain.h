@@ -73,8 +73,9 @@ public:
     // The editors backed by lookup tables, refilled on each recipe selection.
     void ChargerLesListesCombo();
 
-    // The recipe on display (its number, set by AfficherRecette): writes from the
-    // panel go there, whatever the lists' selection became since.
+    // The recipe on display (its number, set by AfficherRecette once the recipe was
+    // read; none after a display that failed): writes from the panel go there,
+    // whatever the lists' selection became since.
     std::optional<qint64> recetteAffichee() const { return m_recetteAffichee; }
     // The list of origin, kept in the tag of Outils(2): "H", "B" or "".
     QString ListeOrigine() const;
@@ -129,6 +130,7 @@ private:
     void viderLigne(int i);
     void afficherPhoto(const QString &nom);
     void afficherTextes(const ValeursRecette &valeurs);
+    void viderPanneauRecette();
     void placerFenetre();
     bool autreCopieEnCours();
     void signalerErreur(const QString &message);

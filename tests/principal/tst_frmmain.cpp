@@ -275,6 +275,7 @@ private slots:
 
     void attributs_data();
     void attributs();
+    void lectureEchoueeVideLePanneau();
     void lignesIngredients_data();
     void lignesIngredients();
     void textesDuPanneau();
@@ -1131,6 +1132,42 @@ void TestFrmmain::photoAjusteeDansLeCadre()
     QVERIFY(cadre->rect().contains(p));
 }
 
+// A failed read once left the title of one recipe over the fields of the one shown
+// before, and the panel's writes went to that other recipe.
+void TestFrmmain::lectureEchoueeVideLePanneau()
+{
+    Banc banc;
+    ecrireImage(banc.livre.dossier() + QStringLiteral("/photos/poulet.jpg"), QSize(60, 40), "PNG");
+    reglerTris(QStringLiteral("99"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    f.AfficherRecette(1);
+    QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
+    QVERIFY(!f.Saisie[0]->toPlainText().isEmpty());
+    {
+        // Another connection holds the book: every read of the display fails.
+        base::Connexion occupe = base::Connexion::ouvrir(base::ParametresBase::courants());
+        f.AfficherRecette(3);
+    }
+    QVERIFY(!f.recetteAffichee());
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(banc.controle(QStringLiteral("Data_%1").arg(i))->texte(), QString());
+    QVERIFY(f.Saisie[0]->toPlainText().isEmpty());
+    QVERIFY(f.Saisie[1]->toPlainText().isEmpty());
+    QVERIFY(f.Photo->pixmap().isNull());
+    QCOMPARE(f.CadrePhoto->texte(), QStringLiteral("Pas de photo"));
+    QCOMPARE(lignesAffichees(f),
+             (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    const QString message = banc.repondeur.messages.front().texte;
+    QVERIFY2(message.startsWith(QStringLiteral("La recette ne peut pas être affichée.")) &&
+                 message.contains(QStringLiteral("en cours d'utilisation")),
+             qPrintable(message));
+    // The next display that reads its recipe records it again.
+    f.AfficherRecette(3);
+    QCOMPARE(f.recetteAffichee(), std::optional<qint64>(3));
+}
+
 void TestFrmmain::numeroSansRecette()
 {
     Banc banc;
@@ -1156,6 +1193,7 @@ void TestFrmmain::numeroSansRecette()
     QCOMPARE(lignesAffichees(f),
              (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
+    QVERIFY(!f.recetteAffichee());  // nothing to write to
 }
 
 void TestFrmmain::parcoursSansEcriture()
