@@ -9,8 +9,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
+
 #include <unordered_map>
+
+#include <sqlite3.h>
 
 namespace base {
 
