@@ -25,8 +25,12 @@ void fermer(sqlite3 *db) { sqlite3_close_v2(db); }
 [[noreturn]] void echouer(sqlite3 *db, const QString &contexte)
 {
     // The engine's own text is English: the user reads the French reason of its code.
-    throw ErreurBase(contexte + QStringLiteral(" : ") + RaisonMoteur(sqlite3_extended_errcode(db)) +
-                     QLatin1Char('.'));
+    // A trigger of the file that refuses a change gives its own words: they follow.
+    const int code = sqlite3_extended_errcode(db);
+    QString raison = RaisonMoteur(code);
+    if (code == SQLITE_CONSTRAINT_TRIGGER)
+        raison += QStringLiteral(" : ") + QString::fromUtf8(sqlite3_errmsg(db));
+    throw ErreurBase(contexte + QStringLiteral(" : ") + raison + QLatin1Char('.'));
 }
 
 Instruction preparerNeuve(sqlite3 *db, const QString &sql)
