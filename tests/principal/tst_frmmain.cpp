@@ -276,6 +276,9 @@ private slots:
     void attributs_data();
     void attributs();
     void lectureEchoueeVideLePanneau();
+    void popGareeHorsDesEcrans();
+    void basculeEchouee();
+    void editeursAuPointeurDesListes();
     void lignesIngredients_data();
     void lignesIngredients();
     void textesDuPanneau();
@@ -1027,6 +1030,14 @@ void TestFrmmain::textesDuPanneau()
     QCOMPARE(complements->toPlainText(), QString());
     QCOMPARE(complements->textColor(), QColor(Qt::white));
     QCOMPARE(preparation->document()->isModified(), false);
+    // Typed in white on the box's own white, the complements were invisible: both
+    // boxes show the panel's background, on which the typing colour reads.
+    auto fond = [](QWidget *w) {
+        return w->grab().toImage().pixelColor(w->width() - 3, w->height() - 3);
+    };
+    QVERIFY(fond(complements->viewport()) != complements->textColor());
+    QCOMPARE(fond(complements->viewport()), fond(preparation->viewport()));
+    QCOMPARE(fond(complements->viewport()), fond(banc.controle<QWidget>("ContenuRecette")));
 }
 
 void TestFrmmain::photo_data()
@@ -1130,6 +1141,62 @@ void TestFrmmain::photoAjusteeDansLeCadre()
         QVERIFY(proche(p.left(), (cadre->width() - p.width()) / 2.0));
     }
     QVERIFY(cadre->rect().contains(p));
+}
+
+// A failed switch once left the new mode's title and tag over an empty list while
+// Tris and the marked button kept the old mode, and that button then did nothing.
+void TestFrmmain::basculeEchouee()
+{
+    Banc banc;
+    reglerTris(QStringLiteral("1"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    const QStringList avant = textes(f.Liste);
+    QVERIFY(!avant.isEmpty());
+    {
+        base::Connexion occupe = base::Connexion::ouvrir(base::ParametresBase::courants());
+        QTest::mouseClick(banc.controle(QStringLiteral("Bouton_6")), Qt::LeftButton);
+    }
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    QCOMPARE(tris(), QStringLiteral("1"));
+    QVERIFY(!banc.controle(QStringLiteral("Bouton_6"))->estEnfonce());
+    QCOMPARE(banc.controle(QStringLiteral("Bouton_1"))->couleurTexte(), QColor(Qt::black));
+    QCOMPARE(f.Liste->property("tag").toString(), QStringLiteral("1"));
+    QCOMPARE(f.LTGauche->text(), DefinitionTris().at(1).titre);
+    // The book was held for both fills: the marked button refills the list.
+    QVERIFY(textes(f.Liste).isEmpty());
+    QTest::mouseClick(banc.controle(QStringLiteral("Bouton_1")), Qt::LeftButton);
+    QCOMPARE(textes(f.Liste), avant);
+    QVERIFY(!banc.controle(QStringLiteral("Bouton_1"))->estEnfonce());
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    QCOMPARE(tris(), QStringLiteral("1"));
+}
+
+// At -1000 twips the task-bar window's frame still covered the screen's corner.
+void TestFrmmain::popGareeHorsDesEcrans()
+{
+    Banc banc;
+    reglerTris(QStringLiteral("99"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    QVERIFY(f.pop->isVisible());
+    for (const QScreen *ecran : QGuiApplication::screens())
+        QVERIFY2(!ecran->geometry().intersects(f.pop->frameGeometry()), qPrintable(ecran->name()));
+    // A window manager that pulls it onto the screen finds it behind the main window.
+    f.pop->move(10, 10);
+    QTRY_VERIFY(f.geometry().contains(f.pop->geometry()));
+}
+
+void TestFrmmain::editeursAuPointeurDesListes()
+{
+    Banc banc;
+    reglerTris(QStringLiteral("99"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    for (QComboBox *e : {f.LCategorie, f.LMateriel, f.LVerre, f.LCout, f.LDiff})
+        QCOMPARE(e->cursor().shape(), Frmmain::CurseurListes);
+    QTest::mouseClick(banc.controle(QStringLiteral("Bouton_0")), Qt::LeftButton);
+    QCOMPARE(f.Liste->cursor().shape(), Frmmain::CurseurListes);
 }
 
 // A failed read once left the title of one recipe over the fields of the one shown
