@@ -5,6 +5,7 @@
 #include "ErreurBase.h"
 #include "JeuEnregistrements.h"
 #include "MiseAJourLivre.h"
+#include "RaisonMoteur.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,29 +24,12 @@ void fermer(sqlite3 *db) { sqlite3_close_v2(db); }
 
 [[noreturn]] void echouer(sqlite3 *db, const QString &contexte)
 {
-    const int code = sqlite3_extended_errcode(db) & 0xff;
-    QString raison;
-    switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        raison = QStringLiteral("la base de recettes est en cours d'utilisation");
-        break;
-    case SQLITE_NOTADB:
-        raison = QStringLiteral("le mot de passe ne correspond pas, ou le fichier n'est pas une base de recettes");
-        break;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        raison = QStringLiteral("la base de recettes ne peut pas être modifiée");
-        break;
-    case SQLITE_FULL:
-        raison = QStringLiteral("le disque est plein");
-        break;
-    case SQLITE_CORRUPT:
-        raison = QStringLiteral("le fichier de la base est endommagé");
-        break;
-    default:
-        raison = QString::fromUtf8(sqlite3_errmsg(db));
-    }
+    // The engine's own text is English: the user reads the French reason of its code.
+    // A trigger of the file that refuses a change gives its own words: they follow.
+    const int code = sqlite3_extended_errcode(db);
+    QString raison = RaisonMoteur(code);
+    if (code == SQLITE_CONSTRAINT_TRIGGER)
+        raison += QStringLiteral(" : ") + QString::fromUtf8(sqlite3_errmsg(db));
     throw ErreurBase(contexte + QStringLiteral(" : ") + raison + QLatin1Char('.'));
 }
 
@@ -229,12 +213,9 @@ Connexion Connexion::ouvrir(const ParametresBase &parametres)
     // Reading the schema proves the key: a wrong password gives "not a database".
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
-        const QString erreur = QString::fromUtf8(sqlite3_errmsg(db));
-        const int code = sqlite3_extended_errcode(db) & 0xff;
+        const int code = sqlite3_extended_errcode(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (code == SQLITE_NOTADB)
-            throw ErreurBase(ouverture + QStringLiteral(" : le mot de passe ne correspond pas, ou le fichier n'est pas une base de recettes."));
-        throw ErreurBase(ouverture + QStringLiteral(" : ") + erreur + QLatin1Char('.'));
+        throw ErreurBase(ouverture + QStringLiteral(" : ") + RaisonMoteur(code) + QLatin1Char('.'));
     }
     // An older book is converted, and stale sort keys made again, in this transaction.
     try {

@@ -141,6 +141,16 @@ void BoutonImage::mousePressEvent(QMouseEvent *event)
     update();
 }
 
+void BoutonImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is no click of its own: the first one acted.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void BoutonImage::mouseMoveEvent(QMouseEvent *event)
 {
     if (!appui_) {

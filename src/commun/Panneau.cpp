@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace commun {
 
@@ -50,7 +51,10 @@ void Panneau::paintEvent(QPaintEvent *event)
 
 void Panneau::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    // The release that ends a double click is no second click.
+    const bool finDoubleClic = std::exchange(doubleClicEnCours_, false);
+    if (event->button() == Qt::LeftButton && !finDoubleClic &&
+        rect().contains(event->position().toPoint())) {
         emit clic();
     }
     QFrame::mouseReleaseEvent(event);
@@ -59,6 +63,7 @@ void Panneau::mouseReleaseEvent(QMouseEvent *event)
 void Panneau::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
+        doubleClicEnCours_ = true;
         emit doubleClic();
     }
     QFrame::mouseDoubleClickEvent(event);

@@ -27,6 +27,7 @@ public:
     void setAlignement(Qt::Alignment alignement);
 
 signals:
+    // A double click gives one clic (its first press and release), then doubleClic.
     void clic();
     void doubleClic();
     void entree();
@@ -44,6 +45,7 @@ private:
     QColor couleurTexte_ = Qt::black;
     QColor couleurFond_;
     Qt::Alignment alignement_ = Qt::AlignCenter;
+    bool doubleClicEnCours_ = false; // until the release that ends a double click
 };
 
 } // namespace commun

@@ -335,7 +335,8 @@ void Frmmain::construirePanneauRecette()
     const QString fond = QStringLiteral("background-color: rgb(148, 173, 214);");
     // One sheet for the panel and its editors: a sheet of each editor's own costs a
     // style of its own, set up at start-up for every editor.
-    Scroll0->setStyleSheet(QStringLiteral("QScrollArea, #ContenuRecette {") + fond +
+    // The text boxes too: the complements' white typing colour reads on the panel's blue.
+    Scroll0->setStyleSheet(QStringLiteral("QScrollArea, #ContenuRecette, QTextEdit {") + fond +
                            QStringLiteral("} QComboBox, QComboBox QAbstractItemView, QComboBox "
                                           "QLineEdit { background: black; color: #C0FFC0; }"));
     Liste->setStyleSheet(QStringLiteral("QTreeWidget {") + fond + QLatin1Char('}'));

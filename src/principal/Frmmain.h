@@ -49,6 +49,9 @@ public:
     // The start-up: run once, before the event loop.
     Demarrage Charger();
 
+    // The pointer picture of the lists, which the value editors take too.
+    static constexpr Qt::CursorShape CurseurListes = Qt::PointingHandCursor;
+
     // Seams for tests: the screen width in pixels, and the end of the program.
     static std::function<int()> &largeurEcran();
     static std::function<void()> &terminerProgramme();
@@ -56,10 +59,13 @@ public:
     // --- list modes and list filling ---
     // Switches to a mode and shows its first entry; false when the list could not be
     // filled (the failure was shown to the user).
-    bool AfficherListe(int typeListe);
+    // With `signaler` false, a failure is not told.
+    bool AfficherListe(int typeListe, bool signaler = true);
     // Fills the top list for a mode with a title and a count suffix of the caller's.
-    // False when the database could not be read (the list is then empty).
-    bool RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe);
+    // False when the database could not be read (the list is then empty, and the
+    // marked sort button refills it).
+    bool RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe,
+                      bool signaler = true);
     void ListerRecettesLiees(ModeListe mode);
     void InitCouleurSelection();
 
@@ -73,8 +79,9 @@ public:
     // The editors backed by lookup tables, refilled on each recipe selection.
     void ChargerLesListesCombo();
 
-    // The recipe on display (its number, set by AfficherRecette): writes from the
-    // panel go there, whatever the lists' selection became since.
+    // The recipe on display (its number, set by AfficherRecette once the recipe was
+    // read; none after a display that failed): writes from the panel go there,
+    // whatever the lists' selection became since.
     std::optional<qint64> recetteAffichee() const { return m_recetteAffichee; }
     // The list of origin, kept in the tag of Outils(2): "H", "B" or "".
     QString ListeOrigine() const;
@@ -129,6 +136,7 @@ private:
     void viderLigne(int i);
     void afficherPhoto(const QString &nom);
     void afficherTextes(const ValeursRecette &valeurs);
+    void viderPanneauRecette();
     void placerFenetre();
     bool autreCopieEnCours();
     void signalerErreur(const QString &message);
@@ -204,6 +212,7 @@ public:
 private:
     QList<std::array<commun::BoutonImage *, 3>> m_lignesLibres;  // rows out of use, hidden
     QString m_derniereCle;    // DerniereCle: the top-list key ListeHaute showed last
+    bool m_listeRemplie = false; // the last fill of the top list read its mode
     QString m_cleSurlignee;   // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
     std::unique_ptr<class QLockFile> m_verrou;

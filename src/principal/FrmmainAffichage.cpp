@@ -126,7 +126,9 @@ void Frmmain::afficherTextes(const ValeursRecette &valeurs)
 
 void Frmmain::AfficherRecette(qint64 numero)
 {
-    m_recetteAffichee = numero;
+    // Until the recipe is read, no recipe is on display: the panel's writes would
+    // otherwise go to the one shown before.
+    m_recetteAffichee.reset();
     AfficherIngredients(numero);
     ContenuRecette->setFixedHeight(0);
     DisposerRecette();
@@ -138,9 +140,30 @@ void Frmmain::AfficherRecette(qint64 numero)
             Data[i]->setTexte(v.data[i]);
         afficherPhoto(v.photo);
         afficherTextes(v);
+        m_recetteAffichee = numero;
+        // The content height is the layout's, set by the run above: the fields filled
+        // since change no place.
+        return;
     }
-    // The content height is the layout's, set by the run above: the fields filled
-    // since change no place.
+    // A number without recipe keeps what the panel shows, and no recipe is on display.
+    if (valeurs.ok())
+        return;
+    // A recipe that cannot be read leaves nothing of another one under its title.
+    viderPanneauRecette();
+    signalerErreur(QStringLiteral("La recette ne peut pas être affichée. ") +
+                   valeurs.erreur().message);
+}
+
+void Frmmain::viderPanneauRecette()
+{
+    viderLigne(0);
+    while (Ingre.size() > 1)
+        retirerLigneIngredients();
+    for (BoutonImage *d : Data)
+        d->setTexte(QString());
+    afficherPhoto(QString());
+    afficherTextes(ValeursRecette{});
+    DisposerRecette();
 }
 
 void Frmmain::ChargerLesListesCombo()

@@ -60,16 +60,19 @@ bool Frmmain::autreCopieEnCours()
 void Frmmain::placerFenetre()
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();
-    const QRect surface = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+    // The part of the screen that task bars leave, where it lies on the desktop.
+    const QRect surface = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
     const int largeurT = twips::depuisPixels(surface.width());
     const int hauteurT = twips::depuisPixels(surface.height());
     const int tailleL = twips::depuisPixels(width());
     const int tailleH = twips::depuisPixels(height());
     // Default: centred; the difference rounded to whole twips, its half truncated.
     const int haut = nombreStocke(Reglages::CleMainTop)
-                         .value_or(int(std::nearbyint(double(hauteurT - tailleH))) / 2);
+                         .value_or(twips::depuisPixels(surface.y()) +
+                                   int(std::nearbyint(double(hauteurT - tailleH))) / 2);
     const int gauche = nombreStocke(Reglages::CleMainLeft)
-                           .value_or(int(std::nearbyint(double(largeurT - tailleL))) / 2);
+                           .value_or(twips::depuisPixels(surface.x()) +
+                                     int(std::nearbyint(double(largeurT - tailleL))) / 2);
     QPoint place = twips::point(gauche, haut);
     // A borderless window left off every screen could never be moved back.
     bool visible = false;
@@ -128,6 +131,8 @@ Frmmain::Demarrage Frmmain::Charger()
     etat::EcranCourant = etat::EcranPrincipal;
     placerFenetre();
 
+    for (QComboBox *editeur : {LCategorie, LMateriel, LVerre, LCout, LDiff})
+        editeur->setCursor(CurseurListes);
     LCout->clear();
     LCout->addItems(base::LibellesCout().mid(0, 5));
     LCout->setCurrentIndex(0);
@@ -148,6 +153,7 @@ Frmmain::Demarrage Frmmain::Charger()
             Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, QString::number(t));
     }
 
+    pop->garer(geometry());
     pop->showNormal();
     show();
     return Demarrage::Lance;

@@ -48,7 +48,7 @@ void Frmmain::appliquerDispositionMode(ModeListe mode)
 }
 
 bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
-                           const std::optional<QString> &suffixe)
+                           const std::optional<QString> &suffixe, bool signaler)
 {
     std::optional<QString> erreur;
     {
@@ -80,15 +80,17 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
             erreur = contenu.erreur().message;
         }
     }
+    m_listeRemplie = !erreur;
     // Told once the hourglass and the loading panel are gone: the fill is over.
     if (erreur) {
-        signalerErreur(*erreur);
+        if (signaler)
+            signalerErreur(*erreur);
         return false;
     }
     return true;
 }
 
-bool Frmmain::AfficherListe(int typeListe)
+bool Frmmain::AfficherListe(int typeListe, bool signaler)
 {
     LTCentre2->show();
     Scroll0->hide();
@@ -96,7 +98,7 @@ bool Frmmain::AfficherListe(int typeListe)
     if (!mode)
         return true;
     const DefinitionTri &def = DefinitionTris().at(typeListe);
-    if (!RemplirListe(*mode, def.titre, def.suffixe))
+    if (!RemplirListe(*mode, def.titre, def.suffixe, signaler))
         return false;
     ListeHaute();
     if (*mode == ModeListe::TrisRecettes)
@@ -104,7 +106,7 @@ bool Frmmain::AfficherListe(int typeListe)
 
     Liste->raise();
     const bool garnie = Liste->topLevelItemCount() > 0;
-    Liste->setCursor(garnie ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Liste->setCursor(garnie ? CurseurListes : Qt::ArrowCursor);
     if (garnie)
         LFilms->setCursor(Liste->cursor());
     return true;
@@ -118,16 +120,20 @@ void Frmmain::clicBouton(int n)
     const std::optional<qint64> stocke =
         LireTris(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("0")));
     const qint64 tris = stocke.value_or(0);
-    if (tris == n)
+    if (tris == n && m_listeRemplie)
         return; // the mode in force: the button only stays pressed
     const std::optional<ModeListe> ancien = ModeDepuisNombre(tris);
     if (ancien)
         Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0xFFFFFF));
     m_derniereCle.clear();
     if (!AfficherListe(n)) {
-        // The stored mode stays in force: its button keeps the mark.
-        if (ancien)
+        // The stored mode stays in force: its button keeps the mark, and the list, its
+        // title and tag come back to it (the failure was told once). When that fill
+        // fails too, the marked button refills.
+        if (ancien) {
             Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0));
+            AfficherListe(int(*ancien), false);
+        }
         bouton->setEnfonce(false);
         return;
     }

@@ -41,8 +41,7 @@ struct ValeursRecette
     QVariant deco;
 };
 
-// Reads one recipe. Nothing (and no failure) when no row has the number: the panel
-// then keeps the previous recipe's fields. Links without value, dangling or blank
+// Reads one recipe. Nothing (and no failure) when no row has the number. Links without value, dangling or blank
 // show Pointilles; a cost or difficulty code outside its list shows an empty text.
 base::Resultat<std::optional<ValeursRecette>> LireRecette(qint64 numero);
 

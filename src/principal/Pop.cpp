@@ -6,8 +6,10 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QScreen>
 
 using namespace commun;
 
@@ -19,7 +21,6 @@ Pop::Pop(QWidget *parent)
     setWindowTitle(Application::titre());
     setWindowIcon(IconeRessource(QStringLiteral(":/icones/mijotine.png")));
     resize(twips::taille(4680, 3195));
-    move(twips::point(-1000, -1000));
 
     Menu1 = new QMenu(QStringLiteral("&Menu1"), this);
     Menu1->setObjectName(QStringLiteral("Menu1"));
@@ -46,6 +47,42 @@ void Pop::ouvrirMenu1()
         return;
     }
     Menu1->popup(QCursor::pos());
+}
+
+namespace {
+
+bool surUnEcran(const QRect &zone)
+{
+    for (const QScreen *ecran : QGuiApplication::screens()) {
+        if (ecran->geometry().intersects(zone))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Pop::garer(const QRect &fenetrePrincipale)
+{
+    m_derriere = fenetrePrincipale;
+    QRect bureau;
+    for (const QScreen *ecran : QGuiApplication::screens())
+        bureau |= ecran->geometry();
+    // Above the whole desktop, its frame included, in the main window's column.
+    const int marge = 200;
+    move(fenetrePrincipale.center().x() - width() / 2, bureau.top() - height() - marge);
+}
+
+void Pop::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_derriere.isNull() || !surUnEcran(frameGeometry()))
+        return;
+    const QPoint derriere = m_derriere.center() - QPoint(width() / 2, height() / 2);
+    if (pos() != derriere) {
+        move(derriere);
+        lower();
+    }
 }
 
 void Pop::closeEvent(QCloseEvent *event)

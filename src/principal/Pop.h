@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -25,6 +26,11 @@ public:
 
     // Opens Menu1 at the pointer, through the seam below when one is set.
     void ouvrirMenu1();
+
+    // Parks the window where the user never sees it: wholly outside every screen,
+    // above the main window's place `fenetrePrincipale`. A window manager that pulls
+    // it back onto a screen finds it moved behind the main window, which is larger.
+    void garer(const QRect &fenetrePrincipale);
     // Seam for tests: replaces the opening of a pop-up menu (which would wait for the
     // user) by whatever it does with the menu.
     static std::function<void(QMenu &)> &ouvertureMenu();
@@ -38,4 +44,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    QRect m_derriere; // the main window's place while parked; null otherwise
 };

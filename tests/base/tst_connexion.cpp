@@ -1,11 +1,12 @@
 #include "BaseTemporaire.h"
+#include "base/CleDerivee.h"
 #include "base/Collation.h"
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
+#include "base/RaisonMoteur.h"
 
 #include <QCollator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -19,7 +20,10 @@ private slots:
     void ouvertureRefusee_data();
     void ouvertureRefusee();
     void secondeConnexionRefusee();
-    void ouvertureRapideApresLaPremiere();
+    void raisonsEnFrancais_data();
+    void raisonsEnFrancais();
+    void valeurRefuseeEnFrancais();
+    void cleDeriveeUneFoisParFichier();
     void ordreDesLignes();
     void comparaisonFrancaise_data();
     void comparaisonFrancaise();
@@ -82,16 +86,63 @@ void TestConnexion::secondeConnexionRefusee()
     Connexion::ouvrir(base.parametres());
 }
 
-void TestConnexion::ouvertureRapideApresLaPremiere()
+void TestConnexion::raisonsEnFrancais_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("ouverture impossible") << 14 << "ne peut pas être ouvert";
+    QTest::newRow("erreur de disque") << 10 << "erreur de lecture ou d'écriture";
+    QTest::newRow("erreur de disque étendue")
+        << (10 | (4 << 8)) << "erreur de lecture ou d'écriture";
+    QTest::newRow("contrainte") << 19 << "a refusé la valeur";
+    QTest::newRow("contrainte d'unicité") << (19 | (8 << 8)) << "a refusé la valeur";
+    QTest::newRow("lecture seule") << 8 << "ne peut pas être modifiée";
+    QTest::newRow("disque plein") << 13 << "le disque est plein";
+    QTest::newRow("endommagée") << 11 << "endommagé";
+    QTest::newRow("en cours d'utilisation") << 5 << "en cours d'utilisation";
+    QTest::newRow("verrouillée") << 6 << "en cours d'utilisation";
+    QTest::newRow("mauvais mot de passe") << 26 << "mot de passe";
+    QTest::newRow("autre code") << 23 << "l'erreur numéro 23";
+}
+
+// The engine's own texts ("disk I/O error", "UNIQUE constraint failed …") are
+// English: the user reads a French sentence for every code.
+void TestConnexion::raisonsEnFrancais()
+{
+    QFETCH(int, code);
+    QFETCH(QString, raison);
+    const QString texte = RaisonMoteur(code);
+    QVERIFY2(texte.contains(raison), qPrintable(texte));
+}
+
+void TestConnexion::valeurRefuseeEnFrancais()
+{
+    BaseTemporaire base;
+    Connexion c = Connexion::ouvrir(base.parametres());
+    c.ajouter("Mesure", {{"NMesure", 1}, {"Mesure", "g"}});
+    try {
+        c.ajouter("Mesure", {{"NMesure", 1}, {"Mesure", "kg"}});
+        QFAIL("un numéro déjà pris aurait dû être refusé");
+    } catch (const ErreurBase &e) {
+        QCOMPARE(e.erreur().message,
+                 QStringLiteral("Écriture refusée : la base a refusé la valeur (un numéro déjà "
+                                "pris ou une valeur interdite)."));
+    }
+}
+
+// Deriving the key costs tens of milliseconds and every operation opens the book:
+// the key is derived once per run, and again only for another salt (a new file).
+void TestConnexion::cleDeriveeUneFoisParFichier()
 {
     BaseTemporaire base;
     Connexion::ouvrir(base.parametres());
-    QElapsedTimer chrono;
-    chrono.start();
+    const int apresPremiere = NombreDerivations();
     for (int i = 0; i < 20; ++i)
         Connexion::ouvrir(base.parametres());
-    // Well under a millisecond each in a normal build; the bound leaves room for sanitizers.
-    QVERIFY2(chrono.elapsed() < 400, qPrintable(QString::number(chrono.elapsed())));
+    QCOMPARE(NombreDerivations(), apresPremiere);
+    BaseTemporaire autre;
+    Connexion::ouvrir(autre.parametres());
+    QCOMPARE(NombreDerivations(), apresPremiere + 1);
 }
 
 void TestConnexion::ordreDesLignes()

@@ -1,4 +1,6 @@
+#include "DoubleClic.h"
 #include "commun/BoutonImage.h"
+#include "commun/Panneau.h"
 
 #include <QEnterEvent>
 #include <QSignalSpy>
@@ -40,6 +42,7 @@ private slots:
     void cleanup();
     void clicUtilisateurBascule();
     void relacheHorsDuBouton();
+    void doubleClicUnSeulClic();
     void boutonDesactive();
     void enfoncerDepuisLeCode_data();
     void enfoncerDepuisLeCode();
@@ -84,6 +87,28 @@ void TestBoutonImage::clicUtilisateurBascule()
     QVERIFY(!bouton_->estEnfonce());
     QTest::mouseClick(bouton_, Qt::RightButton);
     QCOMPARE(vus.size(), 2);
+}
+
+// A double click once ran a button's action twice (a sort button ended up pressed)
+// and a caption panel's click twice.
+void TestBoutonImage::doubleClicUnSeulClic()
+{
+    QSignalSpy clics(bouton_, &BoutonImage::clic);
+    DoubleCliquer(bouton_);
+    QCOMPARE(clics.count(), 1);
+    QVERIFY(bouton_->estEnfonce());
+
+    auto *panneau = new Panneau(fenetre_.get());
+    panneau->setGeometry(100, 10, 80, 40);
+    panneau->show();
+    QSignalSpy clicsPanneau(panneau, &Panneau::clic);
+    QSignalSpy doubles(panneau, &Panneau::doubleClic);
+    DoubleCliquer(panneau);
+    QCOMPARE(clicsPanneau.count(), 1);
+    QCOMPARE(doubles.count(), 1);
+    // The next click is a click again.
+    QTest::mouseClick(panneau, Qt::LeftButton);
+    QCOMPARE(clicsPanneau.count(), 2);
 }
 
 void TestBoutonImage::relacheHorsDuBouton()

@@ -275,6 +275,10 @@ private slots:
 
     void attributs_data();
     void attributs();
+    void lectureEchoueeVideLePanneau();
+    void popGareeHorsDesEcrans();
+    void basculeEchouee();
+    void editeursAuPointeurDesListes();
     void lignesIngredients_data();
     void lignesIngredients();
     void textesDuPanneau();
@@ -1026,6 +1030,14 @@ void TestFrmmain::textesDuPanneau()
     QCOMPARE(complements->toPlainText(), QString());
     QCOMPARE(complements->textColor(), QColor(Qt::white));
     QCOMPARE(preparation->document()->isModified(), false);
+    // Typed in white on the box's own white, the complements were invisible: both
+    // boxes show the panel's background, on which the typing colour reads.
+    auto fond = [](QWidget *w) {
+        return w->grab().toImage().pixelColor(w->width() - 3, w->height() - 3);
+    };
+    QVERIFY(fond(complements->viewport()) != complements->textColor());
+    QCOMPARE(fond(complements->viewport()), fond(preparation->viewport()));
+    QCOMPARE(fond(complements->viewport()), fond(banc.controle<QWidget>("ContenuRecette")));
 }
 
 void TestFrmmain::photo_data()
@@ -1131,6 +1143,98 @@ void TestFrmmain::photoAjusteeDansLeCadre()
     QVERIFY(cadre->rect().contains(p));
 }
 
+// A failed switch once left the new mode's title and tag over an empty list while
+// Tris and the marked button kept the old mode, and that button then did nothing.
+void TestFrmmain::basculeEchouee()
+{
+    Banc banc;
+    reglerTris(QStringLiteral("1"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    const QStringList avant = textes(f.Liste);
+    QVERIFY(!avant.isEmpty());
+    {
+        base::Connexion occupe = base::Connexion::ouvrir(base::ParametresBase::courants());
+        QTest::mouseClick(banc.controle(QStringLiteral("Bouton_6")), Qt::LeftButton);
+    }
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    QCOMPARE(tris(), QStringLiteral("1"));
+    QVERIFY(!banc.controle(QStringLiteral("Bouton_6"))->estEnfonce());
+    QCOMPARE(banc.controle(QStringLiteral("Bouton_1"))->couleurTexte(), QColor(Qt::black));
+    QCOMPARE(f.Liste->property("tag").toString(), QStringLiteral("1"));
+    QCOMPARE(f.LTGauche->text(), DefinitionTris().at(1).titre);
+    // The book was held for both fills: the marked button refills the list.
+    QVERIFY(textes(f.Liste).isEmpty());
+    QTest::mouseClick(banc.controle(QStringLiteral("Bouton_1")), Qt::LeftButton);
+    QCOMPARE(textes(f.Liste), avant);
+    QVERIFY(!banc.controle(QStringLiteral("Bouton_1"))->estEnfonce());
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    QCOMPARE(tris(), QStringLiteral("1"));
+}
+
+// At -1000 twips the task-bar window's frame still covered the screen's corner.
+void TestFrmmain::popGareeHorsDesEcrans()
+{
+    Banc banc;
+    reglerTris(QStringLiteral("99"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    QVERIFY(f.pop->isVisible());
+    for (const QScreen *ecran : QGuiApplication::screens())
+        QVERIFY2(!ecran->geometry().intersects(f.pop->frameGeometry()), qPrintable(ecran->name()));
+    // A window manager that pulls it onto the screen finds it behind the main window.
+    f.pop->move(10, 10);
+    QTRY_VERIFY(f.geometry().contains(f.pop->geometry()));
+}
+
+void TestFrmmain::editeursAuPointeurDesListes()
+{
+    Banc banc;
+    reglerTris(QStringLiteral("99"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    for (QComboBox *e : {f.LCategorie, f.LMateriel, f.LVerre, f.LCout, f.LDiff})
+        QCOMPARE(e->cursor().shape(), Frmmain::CurseurListes);
+    QTest::mouseClick(banc.controle(QStringLiteral("Bouton_0")), Qt::LeftButton);
+    QCOMPARE(f.Liste->cursor().shape(), Frmmain::CurseurListes);
+}
+
+// A failed read once left the title of one recipe over the fields of the one shown
+// before, and the panel's writes went to that other recipe.
+void TestFrmmain::lectureEchoueeVideLePanneau()
+{
+    Banc banc;
+    ecrireImage(banc.livre.dossier() + QStringLiteral("/photos/poulet.jpg"), QSize(60, 40), "PNG");
+    reglerTris(QStringLiteral("99"));
+    Frmmain &f = banc.f();
+    QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
+    f.AfficherRecette(1);
+    QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
+    QVERIFY(!f.Saisie[0]->toPlainText().isEmpty());
+    {
+        // Another connection holds the book: every read of the display fails.
+        base::Connexion occupe = base::Connexion::ouvrir(base::ParametresBase::courants());
+        f.AfficherRecette(3);
+    }
+    QVERIFY(!f.recetteAffichee());
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(banc.controle(QStringLiteral("Data_%1").arg(i))->texte(), QString());
+    QVERIFY(f.Saisie[0]->toPlainText().isEmpty());
+    QVERIFY(f.Saisie[1]->toPlainText().isEmpty());
+    QVERIFY(f.Photo->pixmap().isNull());
+    QCOMPARE(f.CadrePhoto->texte(), QStringLiteral("Pas de photo"));
+    QCOMPARE(lignesAffichees(f),
+             (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    const QString message = banc.repondeur.messages.front().texte;
+    QVERIFY2(message.startsWith(QStringLiteral("La recette ne peut pas être affichée.")) &&
+                 message.contains(QStringLiteral("en cours d'utilisation")),
+             qPrintable(message));
+    // The next display that reads its recipe records it again.
+    f.AfficherRecette(3);
+    QCOMPARE(f.recetteAffichee(), std::optional<qint64>(3));
+}
+
 void TestFrmmain::numeroSansRecette()
 {
     Banc banc;
@@ -1156,6 +1260,7 @@ void TestFrmmain::numeroSansRecette()
     QCOMPARE(lignesAffichees(f),
              (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
+    QVERIFY(!f.recetteAffichee());  // nothing to write to
 }
 
 void TestFrmmain::parcoursSansEcriture()

@@ -1,6 +1,7 @@
 // The main window's browsing and frame, driven like a user drives them: sort buttons,
 // list clicks, arrow keys, renames, right button, tool bar, minimise and quit, on the
 // small known book of LivreTest.
+#include "DoubleClic.h"
 #include "LivreTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
@@ -217,6 +218,9 @@ private slots:
     void survolDesOutils();
     void adressesOuvertes_data();
     void adressesOuvertes();
+    void doubleClicAgitUneFois_data();
+    void doubleClicAgitUneFois();
+    void doubleClicSurUnBoutonDeTri();
     void minimiser();
     void quitterNon();
     void quitterOui_data();
@@ -885,6 +889,36 @@ void TestFrmmainEvenements::adressesOuvertes()
         attendues.push_back(QUrl(ouverte));
     QCOMPARE(banc.repondeur.adresses, attendues);
     QVERIFY(f.isVisible());
+}
+
+void TestFrmmainEvenements::doubleClicAgitUneFois_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::newRow("outil 7") << "Outils_7";
+    QTest::newRow("légende de l'outil 7") << "LBtn_7";
+    QTest::newRow("outil 8") << "Outils_8";
+}
+
+// A double click once opened the page twice.
+void TestFrmmainEvenements::doubleClicAgitUneFois()
+{
+    QFETCH(QString, controle);
+    Banc banc(QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    DoubleCliquer(f.findChild<QWidget *>(controle));
+    QCOMPARE(banc.repondeur.adresses.size(), std::size_t(1));
+    QVERIFY(!f.Outils[controle.back().digitValue()]->estEnfonce());
+}
+
+// A double click on a sort button switches once and leaves the button released.
+void TestFrmmainEvenements::doubleClicSurUnBoutonDeTri()
+{
+    Banc banc(QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    DoubleCliquer(f.Bouton[1]);
+    QVERIFY(!f.Bouton[1]->estEnfonce());
+    QCOMPARE(f.modeEnVigueur(), std::optional<ModeListe>(ModeListe::TrisDureeCuisson));
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
 }
 
 void TestFrmmainEvenements::minimiser()
