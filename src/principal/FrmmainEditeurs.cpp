@@ -97,7 +97,8 @@ void Frmmain::connecterEditeurs()
         Data[i]->connecterAction(this, [this, i] { ouvrirEditeurData(i); });
         QComboBox *e = editeurs[i];
         // What the user types is stored as typed: no completion picks an entry for them.
-        e->setCompleter(nullptr);
+        if (e->isEditable())
+            e->setCompleter(nullptr);
         if (i == 2 || i == 3) {
             connect(e, &QComboBox::activated, this,
                     [this, i](int position) { validerCode(i, position); });

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -525,5 +526,15 @@ void TestFrmmainEditeurs::menuPhotoAuBoutonDroit()
     QVERIFY(banc.repondeur.fichiers.empty());
 }
 
-QTEST_MAIN(TestFrmmainEditeurs)
+// The settings store's folder is read once per process: a folder of this test's own,
+// set before anything of Qt exists.
+int main(int argc, char **argv)
+{
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    QApplication application(argc, argv);
+    TestFrmmainEditeurs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_frmmain_editeurs.moc"
