@@ -1,6 +1,7 @@
 // Backup and restore of the whole database file: what may be copied where, what a
 // restore accepts, and that a refused file leaves the book as it was.
 #include "BaseTemporaire.h"
+#include "base/CleDerivee.h"
 #include "base/Connexion.h"
 #include "base/CopieBase.h"
 #include "base/ErreurBase.h"
@@ -59,6 +60,8 @@ private slots:
     void restaurationRefusee_data();
     void restaurationRefusee();
     void restauration();
+    void cleDeriveeSeulementSiLeSelChange_data();
+    void cleDeriveeSeulementSiLeSelChange();
     void restaurationSurLuiMeme_data();
     void restaurationSurLuiMeme();
 };
@@ -257,6 +260,37 @@ void TestCopieBase::restauration()
     QCOMPARE(titres(livre.base.parametres()), QStringList{"Gratin dauphinois"});
     // The source is left as it was.
     QCOMPARE(ContenuFichier(sauvegarde), octets);
+}
+
+void TestCopieBase::cleDeriveeSeulementSiLeSelChange_data()
+{
+    QTest::addColumn<bool>("autreLivre");
+    QTest::addColumn<int>("derivations");
+    QTest::newRow("sauvegarde du livre: même sel") << false << 0;
+    QTest::newRow("autre livre: autre sel") << true << 1;
+}
+
+void TestCopieBase::cleDeriveeSeulementSiLeSelChange()
+{
+    QFETCH(bool, autreLivre);
+    QFETCH(int, derivations);
+    Livre livre;
+    const QString source = livre.ailleurs.filePath("source.mdb");
+    if (autreLivre) {
+        BaseTemporaire autre;
+        autre.executer("INSERT INTO Cocktails (Numero, Recette) VALUES (7, 'Pot-au-feu');");
+        QVERIFY(QFile::copy(autre.parametres().chemin, source));
+        ParametresBase::definirCourants(livre.base.parametres());
+    } else {
+        QVERIFY(SauvegarderFichierBase(source).ok());
+    }
+    titres(livre.base.parametres());
+    const int avant = NombreDerivations();
+    QVERIFY(RestaurerFichierBase(source).ok());
+    // The check derived the restored file's key; the book's openings reuse it.
+    for (int i = 0; i < 3; ++i)
+        titres(livre.base.parametres());
+    QCOMPARE(NombreDerivations() - avant, derivations);
 }
 
 void TestCopieBase::restaurationSurLuiMeme_data()
