@@ -36,6 +36,8 @@ struct LigneIngre
     qint64 nQuantite = 0;
     qint64 nMesure = 0;
     qint64 nIngre = 0;
+
+    friend bool operator==(const LigneIngre &, const LigneIngre &) = default;
 };
 
 // The three texts of one ingredient row, as entered, displayed and printed.

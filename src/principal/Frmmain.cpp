@@ -150,6 +150,7 @@ void Frmmain::construire()
     pop = new Pop();
     connecterOutils();
     connecterEvenements();
+    connecterEditeurs();
 }
 
 void Frmmain::construireOutils()
@@ -360,6 +361,7 @@ void Frmmain::ajouterLigneIngredients()
             b->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
             b->setCouleurTexte(QColor(40, 30, 20));
         }
+        connecterPartiesLigne(ligne);
     }
     const char *noms[3] = {"Quantite", "Mesure", "Ingre"};
     for (int k = 0; k < 3; ++k) {

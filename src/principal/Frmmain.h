@@ -16,6 +16,7 @@
 class QComboBox;
 class QFocusEvent;
 class QLabel;
+class QMouseEvent;
 class QModelIndex;
 class QScrollArea;
 class QTextEdit;
@@ -112,9 +113,21 @@ public:
     // ImageTemp are left as they were and CommonDialog1's file name is empty.
     bool ChoisirImage(QLabel &Img, QWidget &Cadre);
 
+    // --- in-place editors ---
+    // The find-or-create of a lookup value: Numero := the number of the entry of
+    // NomChamp (number column NumChamp) labelled Data, trimmed (Pointilles: the blank
+    // entry), made when none; left as it came when Data is empty. False, Numero
+    // untouched, when the database failed.
+    bool RechercherNumero(const QString &Data, qint64 &Numero, const QString &NomChamp,
+                          const QString &NumChamp);
+
     // The quit question. True when it was answered Yes: temp.bmp is gone and the
     // program is ending (terminerProgramme()); false on any other answer.
     bool Quitter();
+
+signals:
+    // A right press on the photo frame: the task-bar window's photo menu opens on it.
+    void menuPhotoDemande();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -156,6 +169,18 @@ private:
     bool renommerBas(const QModelIndex &index, const QString &texte);
     bool renommer(const QString &table, const QString &champCle, const QModelIndex &index,
                   const QString &texte);
+
+    // --- in-place editors, ingredient rows, texts and picture ---
+    void connecterEditeurs();
+    void connecterPartiesLigne(const std::array<commun::BoutonImage *, 3> &ligne);
+    void ouvrirEditeurData(int i);
+    void validerLien(int i);
+    void validerCode(int i, int position);
+    void ouvrirEditeurLigne(int colonne, commun::BoutonImage *partie);
+    void validerLigne(int colonne);
+    void enregistrerTexte(int i);
+    void colorerSelection(int i);
+    void commandePhoto(const QMouseEvent &souris);
 
     // --- tool bar, frame and quit ---
     void connecterOutils();
@@ -215,5 +240,7 @@ private:
     bool m_listeRemplie = false; // the last fill of the top list read its mode
     QString m_cleSurlignee;   // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
+    // The stored line behind each displayed ingredient row; none for the spare row.
+    QList<std::optional<base::LigneIngre>> m_lignesStockees;
     std::unique_ptr<class QLockFile> m_verrou;
 };

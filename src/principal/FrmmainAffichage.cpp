@@ -48,7 +48,9 @@ void Frmmain::AfficherIngredients(qint64 numero)
     while (Ingre.size() > 1)
         retirerLigneIngredients();
     const QList<LigneAffichee> lignes = LireIngredients(numero);
+    m_lignesStockees.clear();
     for (int i = 0; i < lignes.size(); ++i) {
+        m_lignesStockees.append(lignes[i].stockee);
         if (i > 0)
             ajouterLigneIngredients();
         montrerPartie(Quantite[i], lignes[i].quantite);

@@ -77,6 +77,11 @@ void sansEchec(F &&f)
 
 } // namespace
 
+QString LegendeLien(Connexion &c, const QString &table, const QVariant &cle)
+{
+    return legendeLien(c, table, cle);
+}
+
 QList<LigneAffichee> LireIngredients(qint64 numero)
 {
     QList<LigneAffichee> lignes;
@@ -87,13 +92,12 @@ QList<LigneAffichee> LireIngredients(qint64 numero)
                               QStringLiteral("Numero"), Sens::Decroissant});
         for (; !jeu.fin(); jeu.suivant()) {
             LigneAffichee ligne;
-            sansEchec([&] { ligne.ingredient = partieIngredient(c, jeu.champ("NIngre").toLongLong()); });
-            sansEchec([&] {
-                ligne.quantite = partieSimple(c, QStringLiteral("Quantite"), jeu.champ("NQuantite").toLongLong());
-            });
-            sansEchec([&] {
-                ligne.mesure = partieSimple(c, QStringLiteral("Mesure"), jeu.champ("NMesure").toLongLong());
-            });
+            const LigneIngre stockee{numero, jeu.champ("NQuantite").toLongLong(),
+                                     jeu.champ("NMesure").toLongLong(), jeu.champ("NIngre").toLongLong()};
+            ligne.stockee = stockee;
+            sansEchec([&] { ligne.ingredient = partieIngredient(c, stockee.nIngre); });
+            sansEchec([&] { ligne.quantite = partieSimple(c, QStringLiteral("Quantite"), stockee.nQuantite); });
+            sansEchec([&] { ligne.mesure = partieSimple(c, QStringLiteral("Mesure"), stockee.nMesure); });
             lignes.append(ligne);
         }
     } catch (const ErreurBase &) {

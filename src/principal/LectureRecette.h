@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Enregistrements.h"
 #include "base/Resultat.h"
 
 #include <QList>
@@ -7,6 +8,10 @@
 #include <QVariant>
 
 #include <array>
+
+namespace base {
+class Connexion;
+}
 #include <optional>
 
 // One part of a displayed ingredient row (quantity, measure or ingredient).
@@ -23,6 +28,9 @@ struct LigneAffichee
     PartieLigne quantite;
     PartieLigne mesure;
     PartieLigne ingredient;
+    // The line the row was read from, its parts as stored (0 for none): the line an
+    // edit of the row replaces. None for the spare row.
+    std::optional<base::LigneIngre> stockee;
     friend bool operator==(const LigneAffichee &, const LigneAffichee &) = default;
 };
 
@@ -49,6 +57,11 @@ base::Resultat<std::optional<ValeursRecette>> LireRecette(qint64 numero);
 // name holding "/" or "\" is a full path, any other a file of photos/ in the
 // program folder. Empty when the name is empty or no such file exists.
 QString CheminPhoto(const QString &nom);
+
+// A value field's caption for a link to `cle` in lookup table `table`: Pointilles
+// for a link without value, dangling, or whose label is blank; else the label as
+// stored, blanks included. Throws what the connection throws.
+QString LegendeLien(base::Connexion &connexion, const QString &table, const QVariant &cle);
 
 // Index of the Data(i) field for each of the recipe's value fields.
 namespace ChampData {

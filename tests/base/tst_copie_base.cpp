@@ -1,6 +1,8 @@
 // Backup and restore of the whole database file: what may be copied where, what a
 // restore accepts, and that a refused file leaves the book as it was.
 #include "BaseTemporaire.h"
+#include "ShellStandard.h"
+#include "base/CleDerivee.h"
 #include "base/Connexion.h"
 #include "base/CopieBase.h"
 #include "base/ErreurBase.h"
@@ -59,6 +61,9 @@ private slots:
     void restaurationRefusee_data();
     void restaurationRefusee();
     void restauration();
+    void sauvegardeAncienneConvertie();
+    void cleDeriveeSeulementSiLeSelChange_data();
+    void cleDeriveeSeulementSiLeSelChange();
     void restaurationSurLuiMeme_data();
     void restaurationSurLuiMeme();
 };
@@ -255,8 +260,62 @@ void TestCopieBase::restauration()
     QCOMPARE(fichiers(livre.base.dossier()), QStringList{"db.mdb"});
     QCOMPARE(ContenuFichier(livre.chemin()), octets);
     QCOMPARE(titres(livre.base.parametres()), QStringList{"Gratin dauphinois"});
+    const QString defaut = DefautShellStandard(livre.chemin(), livre.base.parametres().motDePasse,
+                                               1, "Gratin dauphinois");
+    QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     // The source is left as it was.
     QCOMPARE(ContenuFichier(sauvegarde), octets);
+}
+
+void TestCopieBase::sauvegardeAncienneConvertie()
+{
+    // A backup made by an earlier build (schema version 0) is restored as the book is
+    // opened: converted, and then readable by the stock shell.
+    Livre livre;
+    const QString source = livre.ailleurs.filePath("ancienne.mdb");
+    QVERIFY(QFile::copy(MIJOTINE_LIVRE_VERSION0, source));
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray octets = ContenuFichier(source);
+    const auto issue = RestaurerFichierBase(source);
+    QVERIFY2(issue.ok(), issue.ok() ? "" : qPrintable(issue.erreur().message));
+    QCOMPARE(*issue, IssueRestauration::Remplacee);
+    QCOMPARE(ContenuFichier(source), octets);
+    QCOMPARE(fichiers(livre.base.dossier()), QStringList{"db.mdb"});
+    QCOMPARE(titres(livre.base.parametres()).size(), 9);
+    const QString defaut = DefautShellStandard(livre.chemin(), livre.base.parametres().motDePasse,
+                                               9, "VALUES(1,'Tarte aux pommes'");
+    QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+}
+
+void TestCopieBase::cleDeriveeSeulementSiLeSelChange_data()
+{
+    QTest::addColumn<bool>("autreLivre");
+    QTest::addColumn<int>("derivations");
+    QTest::newRow("sauvegarde du livre: même sel") << false << 0;
+    QTest::newRow("autre livre: autre sel") << true << 1;
+}
+
+void TestCopieBase::cleDeriveeSeulementSiLeSelChange()
+{
+    QFETCH(bool, autreLivre);
+    QFETCH(int, derivations);
+    Livre livre;
+    const QString source = livre.ailleurs.filePath("source.mdb");
+    if (autreLivre) {
+        BaseTemporaire autre;
+        autre.executer("INSERT INTO Cocktails (Numero, Recette) VALUES (7, 'Pot-au-feu');");
+        QVERIFY(QFile::copy(autre.parametres().chemin, source));
+        ParametresBase::definirCourants(livre.base.parametres());
+    } else {
+        QVERIFY(SauvegarderFichierBase(source).ok());
+    }
+    titres(livre.base.parametres());
+    const int avant = NombreDerivations();
+    QVERIFY(RestaurerFichierBase(source).ok());
+    // The check derived the restored file's key; the book's openings reuse it.
+    for (int i = 0; i < 3; ++i)
+        titres(livre.base.parametres());
+    QCOMPARE(NombreDerivations() - avant, derivations);
 }
 
 void TestCopieBase::restaurationSurLuiMeme_data()

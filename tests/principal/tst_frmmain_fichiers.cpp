@@ -13,6 +13,7 @@
 #include "principal/Frmmain.h"
 #include "principal/Pop.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -309,5 +310,15 @@ void TestFrmmainFichiers::choixImage()
     QVERIFY(!img.isHidden());
 }
 
-QTEST_MAIN(TestFrmmainFichiers)
+// The settings store's folder is read once per process: a folder of this test's own,
+// set before anything of Qt exists.
+int main(int argc, char **argv)
+{
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    QApplication application(argc, argv);
+    TestFrmmainFichiers test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_frmmain_fichiers.moc"
