@@ -1273,6 +1273,153 @@ QImage peauSplash()
     return image;
 }
 
+// The close button of the tool windows (search, about): larger than the main window's.
+QImage boutonFermer(bool survol)
+{
+    const QRect r = depuisTwips(0, 0, 540, 465);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(1, 1, r.width() - 2.5, r.height() - 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(tuile.translated(0.8, 1.2), 6, 6);
+    const QColor haut = survol ? QColor(0xF0, 0x6A, 0x48) : TerreClair;
+    const QColor bas = survol ? QColor(0xC0, 0x30, 0x22) : Terre;
+    p.setPen(QPen(QColor(0x6A, 0x2E, 0x18), 1.0));
+    p.setBrush(degradeVertical(tuile.top(), tuile.bottom(), haut, bas));
+    p.drawRoundedRect(tuile, 6, 6);
+    p.setPen(QPen(survol ? QColor(Qt::white) : Creme, 3.0, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = tuile.center();
+    p.drawLine(c + QPointF(-7, -7), c + QPointF(7, 7));
+    p.drawLine(c + QPointF(7, -7), c + QPointF(-7, 7));
+    return image;
+}
+
+// The search button of the search window: a magnifier and its word on a terracotta tile.
+QImage boutonRechercher(bool survol)
+{
+    const QRect r = depuisTwips(0, 0, 1935, 795);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(1.0, 1.0, r.width() - 3.0, r.height() - 3.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 70));
+    p.drawRoundedRect(tuile.translated(1, 1.5), 10, 10);
+    QLinearGradient fond(0, tuile.top(), 0, tuile.bottom());
+    fond.setColorAt(0, survol ? QColor(0xDE, 0x86, 0x58) : QColor(0xCF, 0x76, 0x4A));
+    fond.setColorAt(1, survol ? QColor(0xBE, 0x60, 0x38) : QColor(0xAE, 0x54, 0x30));
+    p.setPen(QPen(QColor(0x74, 0x34, 0x1C), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(tuile, 10, 10);
+    p.setPen(QPen(alpha(QColor(0xFF, 0xD8, 0xB8), 150), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tuile.adjusted(1.5, 1.5, -1.5, -1.5), 8.5, 8.5);
+    const double cote = tuile.height() - 22;
+    dessinerMotif(p, Motif::Loupe, QRectF(tuile.left() + 7, tuile.top() + 11, cote, cote));
+    p.setPen(survol ? QColor(Qt::white) : Creme);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    p.drawText(QRectF(tuile.left() + cote + 8, tuile.top(), tuile.width() - cote - 12,
+                      tuile.height()),
+               Qt::AlignCenter, QStringLiteral("Rechercher"));
+    return image;
+}
+
+// The wording of an option or a check box of the search window, right of its box.
+void libelleCase(QPainter &p, int gauche, int haut, const QString &texte)
+{
+    const QRect r = depuisTwips(gauche, haut, 2800, 255);
+    p.setPen(Encre);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12));
+    p.drawText(QRectF(r.x() + 20, r.y() - 1, r.width() - 20, r.height() + 2),
+               Qt::AlignLeft | Qt::AlignVCenter, texte);
+}
+
+void titreZone(QPainter &p, const QRectF &zone, const QString &texte)
+{
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, texte);
+    p.setPen(QPen(alpha(TerreFonce, 90), 1.0));
+    p.drawLine(QPointF(zone.left(), zone.bottom()), QPointF(zone.left() + 330, zone.bottom()));
+}
+
+QImage peauRecherche()
+{
+    const QRect taille = depuisTwips(0, 0, 15345, 11535);
+    QImage image(taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    preparer(p);
+    cadreFenetre(p, QRectF(image.rect()), 5, 12);
+    grain(p, QRectF(6, 6, image.width() - 12, image.height() - 12), 15000, Encre, 13);
+    auvent(p, 6, image.width() - 6, 6, 8);
+
+    // Header: what the window is for, left of the close button.
+    dessinerMotif(p, Motif::Loupe, QRectF(52, 44, 52, 52));
+    p.setPen(Terre);
+    p.setFont(police(QStringLiteral("Comic Neue"), 34, true));
+    p.drawText(QRectF(116, 44, 500, 52), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Recherche multicritères"));
+    titreMijotine(p, QPointF(860, 72), 34);
+
+    // The criteria, on a calm panel at the left.
+    const QRectF criteres(40, 120, 380, 580);
+    p.setPen(QPen(alpha(OliveFonce, 120), 1.0));
+    p.setBrush(alpha(OliveClair, 60));
+    p.drawRoundedRect(criteres, 10, 10);
+
+    titreZone(p, QRectF(64, 132, 330, 22), QStringLiteral("Texte à rechercher"));
+    const QRect saisie = depuisTwips(1030, 2520, 4740, 260);
+    p.setPen(QPen(QColor(0x9A, 0x6A, 0x46), 1.5));
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(saisie).adjusted(-6, -4, 6, 4), 4, 4);
+    libelleCase(p, 960, 2840, QStringLiteral("commence par"));
+    libelleCase(p, 3360, 2840, QStringLiteral("contient"));
+
+    // Opt_Liste(0..4).
+    libelleCase(p, 950, 3330, QStringLiteral("Ingrédients"));
+    libelleCase(p, 950, 4070, QStringLiteral("Durées de cuisson"));
+    libelleCase(p, 4000, 4065, QStringLiteral("Durées de réalisation"));
+    libelleCase(p, 950, 4760, QStringLiteral("Recettes"));
+    libelleCase(p, 4000, 4760, QStringLiteral("Nombres de personnes"));
+    p.setPen(QPen(alpha(TerreFonce, 90), 1.0));
+    p.drawLine(QPointF(64, 250), QPointF(394, 250));
+    p.drawLine(QPointF(64, 302), QPointF(394, 302));
+
+    // The recipes' filters and their two lists.
+    titreZone(p, QRectF(64, 344, 330, 20), QStringLiteral("Filtres des recettes"));
+    libelleCase(p, 960, 5560, QStringLiteral("Difficulté"));
+    libelleCase(p, 4000, 5560, QStringLiteral("Coût"));
+    for (const QRect &l : {depuisTwips(960, 5990, 2020, 2430), depuisTwips(3960, 5990, 2020, 2430)})
+        cadreCreux(p, QRectF(l), Qt::black);
+
+    // The hits, under their title band.
+    const QRect liste = depuisTwips(8160, 2160, 5850, 7965);
+    bandeauTitre(p, QRectF(liste.x() - 2, liste.y() - 28, liste.width() + 4, 24));
+    p.setPen(Encre);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 13, true));
+    p.drawText(QRectF(liste.x() + 8, liste.y() - 28, liste.width() - 16, 22),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Résultats"));
+    p.setPen(alpha(Encre, 170));
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 11, false, true));
+    p.drawText(QRectF(liste.x(), liste.bottom() + 6, liste.width(), 18), Qt::AlignCenter,
+               QStringLiteral("Un double clic sur un résultat l'affiche dans la fenêtre principale"));
+    cadreCreux(p, QRectF(liste), QColor(148, 173, 214));
+
+    ustensiles(p, 952, 150);
+
+    // Bottom: the gingham cloth of the other windows.
+    const double bas = image.height() - 41;
+    QPainterPath nappe;
+    nappe.addRoundedRect(QRectF(6, bas, image.width() - 12, 35), 10, 10);
+    QPainterPath hautCarre;
+    hautCarre.addRect(QRectF(6, bas, image.width() - 12, 12));
+    vichy(p, nappe.united(hautCarre), 7, QColor(0xB8, 0x43, 0x2F));
+    p.fillRect(QRectF(6, bas - 2, image.width() - 12, 2), alpha(TerreFonce, 160));
+    return image;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pictures of the sample recipes, 640 x 384.
 
@@ -2156,6 +2303,11 @@ int main(int argc, char **argv)
     enregistrer(peauAtelier(), QStringLiteral("resources/atelier/peau.png"));
     for (int i = 0; i < int(std::size(BoutonsAtelier)); ++i)
         enregistrer(boutonAtelier(i), QStringLiteral("resources/atelier/bouton%1.png").arg(i));
+    enregistrer(peauRecherche(), QStringLiteral("resources/peaux/recherche.png"));
+    enregistrer(boutonRechercher(false), QStringLiteral("resources/boutons/rechercher.png"));
+    enregistrer(boutonRechercher(true), QStringLiteral("resources/boutons/rechercher_survol.png"));
+    enregistrer(boutonFermer(false), QStringLiteral("resources/boutons/fermer.png"));
+    enregistrer(boutonFermer(true), QStringLiteral("resources/boutons/fermer_survol.png"));
 
     for (const OutilPlace &o : Outils)
         enregistrer(boutonOutil(o), QStringLiteral("resources/boutons/outil%1.png").arg(o.index));

@@ -90,8 +90,7 @@ Frmmain::Demarrage Frmmain::Charger()
 {
     hide();
     // The splash window shown when SplashAuto is exactly "Vrai" comes with the splash.
-    int mode = Reglages::modeAffichage();
-    SSSplash1->setModeAffichage(mode >= 0 && mode <= 2 ? mode : 0);
+    SSSplash1->appliquerModeStocke();
     for (BoutonImage *b : Outils)
         b->setTroisiemeImage(b->image());
     for (BoutonImage *b : Bouton)

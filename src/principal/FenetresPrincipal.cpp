@@ -1,0 +1,22 @@
+#include "FenetresPrincipal.h"
+
+#include "FenetresOutils.h"
+#include "FrmFind.h"
+#include "Frmmain.h"
+
+#include <QPointer>
+
+void EnregistrerFenetresPrincipal()
+{
+    // The search window stays loaded between two openings (its close button only
+    // hides it) until a double click on a hit unloads it.
+    FenetresOutils::enregistrer(4, [](Frmmain &principale) -> QWidget * {
+        static QPointer<FrmFind> fenetre;
+        if (!fenetre)
+            fenetre = new FrmFind(principale);
+        principale.hide();
+        fenetre->exec();
+        principale.show();
+        return fenetre;
+    });
+}

@@ -1,0 +1,33 @@
+#include "BancPrincipal.h"
+
+#include "BaseTemporaire.h"
+#include "base/DossierProgramme.h"
+#include "commun/Reglages.h"
+#include "principal/Frmmain.h"
+
+#include <QSettings>
+
+using namespace commun;
+
+BancPrincipal::BancPrincipal(const BaseTemporaire &livre, const QString &tris,
+                             const std::function<void()> &avant)
+{
+    base::DefinirDossierProgramme(livre.dossier());
+    EcrireFichier(
+        livre.dossier() + QStringLiteral("/installation.ini"),
+        "[Installation]\nAdresseSitePartenaire=https://www.recettes-partenaires.example/\n"
+        "AdresseSiteAuteur=https://www.mijotine.example/\n");
+    QSettings(Reglages::fichier(), QSettings::IniFormat).clear();
+    Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, tris);
+    Frmmain::terminerProgramme() = [this] { ++fins; };
+    fenetre = std::make_unique<Frmmain>();
+    if (avant)
+        avant();
+    fenetre->Charger();
+}
+
+BancPrincipal::~BancPrincipal()
+{
+    fenetre.reset();
+    Frmmain::terminerProgramme() = nullptr;
+}
