@@ -1420,6 +1420,98 @@ QImage peauRecherche()
     return image;
 }
 
+// The maker's banner of the about window: a ribbon that leads to the maker's site.
+QImage banniereAuteur()
+{
+    const QRect r = depuisTwips(0, 0, 6820, 1095);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF ruban(2, 4, r.width() - 5, r.height() - 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(ruban.translated(1, 2), 12, 12);
+    QLinearGradient fond(0, ruban.top(), 0, ruban.bottom());
+    fond.setColorAt(0, QColor(0x8E, 0x9A, 0x5C));
+    fond.setColorAt(1, OliveFonce);
+    p.setPen(QPen(QColor(0x3A, 0x42, 0x1E), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(ruban, 12, 12);
+    p.setPen(QPen(alpha(Creme, 130), 1.0, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(ruban.adjusted(4, 4, -4, -4), 9, 9);
+    dessinerMotif(p, Motif::Auteur, QRectF(14, 10, 52, 52));
+    p.setPen(Creme);
+    p.setFont(police(QStringLiteral("Comic Neue"), 24, true));
+    p.drawText(QRectF(78, 8, ruban.width() - 90, 32), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Les logiciels de la marmite"));
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12));
+    p.setPen(alpha(Creme, 230));
+    p.drawText(QRectF(80, 40, ruban.width() - 92, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Découvrez-les sur www.mijotine.example"));
+    return image;
+}
+
+// One button of the about window's strip: a cream card with the program's picture and
+// name; the two small ones hold their words only.
+QImage boutonLogiciel(int largeur, int hauteur, Motif motif, bool avecMotif, const QString &nom,
+                      const QString &sousTitre)
+{
+    const QRect r = depuisTwips(0, 0, largeur, hauteur);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF carte(1.5, 1.5, r.width() - 4, r.height() - 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(carte.translated(1, 1.5), 8, 8);
+    QLinearGradient fond(0, carte.top(), 0, carte.bottom());
+    fond.setColorAt(0, QColor(0xFF, 0xFB, 0xF2));
+    fond.setColorAt(1, QColor(0xF0, 0xDE, 0xBC));
+    p.setPen(QPen(QColor(0xB0, 0x80, 0x58), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(carte, 8, 8);
+    double haut = carte.top() + 3;
+    if (avecMotif) {
+        const double cote = carte.height() - 30;
+        dessinerMotif(p, motif, QRectF(carte.center().x() - cote / 2, haut, cote, cote));
+        haut += cote;
+    }
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("Comic Neue"), avecMotif ? 15 : 13, true));
+    p.drawText(QRectF(carte.left() + 2, haut, carte.width() - 4, avecMotif ? 16 : 18),
+               Qt::AlignCenter, nom);
+    p.setPen(Encre);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 9));
+    p.drawText(QRectF(carte.left() + 2, carte.bottom() - (avecMotif ? 13 : 16), carte.width() - 4,
+                      12),
+               Qt::AlignCenter, sousTitre);
+    return image;
+}
+
+// The OK button of the display-mode dialog: a grey tile for the caption the program draws.
+QImage boutonOK()
+{
+    const QRect r = depuisTwips(0, 0, 1095, 855);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(2, 2, r.width() - 5, r.height() - 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawRoundedRect(tuile.translated(1.5, 1.5), 6, 6);
+    QLinearGradient fond(0, tuile.top(), 0, tuile.bottom());
+    fond.setColorAt(0, QColor(0xD8, 0xD8, 0xD8));
+    fond.setColorAt(1, QColor(0xA8, 0xA8, 0xA8));
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.0));
+    p.setBrush(fond);
+    p.drawRoundedRect(tuile, 6, 6);
+    p.setPen(QPen(alpha(Qt::white, 200), 1.0));
+    p.drawLine(QPointF(tuile.left() + 6, tuile.top() + 1.5),
+               QPointF(tuile.right() - 6, tuile.top() + 1.5));
+    return image;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pictures of the sample recipes, 640 x 384.
 
@@ -2308,6 +2400,27 @@ int main(int argc, char **argv)
     enregistrer(boutonRechercher(true), QStringLiteral("resources/boutons/rechercher_survol.png"));
     enregistrer(boutonFermer(false), QStringLiteral("resources/boutons/fermer.png"));
     enregistrer(boutonFermer(true), QStringLiteral("resources/boutons/fermer_survol.png"));
+    enregistrer(boutonOK(), QStringLiteral("resources/boutons/ok.png"));
+    enregistrer(banniereAuteur(), QStringLiteral("resources/splash/banniere.png"));
+    // The maker's other programs, as installation.ini lists them, and the whole range.
+    enregistrer(boutonLogiciel(1695, 1095, Motif::Ingredient, true, QStringLiteral("Potagine"),
+                               QStringLiteral("le carnet du potager")),
+                QStringLiteral("resources/splash/logiciel0.png"));
+    enregistrer(boutonLogiciel(1695, 1095, Motif::DureeRealisation, true,
+                               QStringLiteral("Minutine"), QStringLiteral("minuteurs de cuisine")),
+                QStringLiteral("resources/splash/logiciel1.png"));
+    enregistrer(boutonLogiciel(1575, 1215, Motif::Personnes, true, QStringLiteral("Tablée"),
+                               QStringLiteral("plans de table")),
+                QStringLiteral("resources/splash/logiciel2.png"));
+    enregistrer(boutonLogiciel(1575, 1215, Motif::Cout, true, QStringLiteral("Budgétine"),
+                               QStringLiteral("le budget des courses")),
+                QStringLiteral("resources/splash/logiciel3.png"));
+    enregistrer(boutonLogiciel(1575, 615, Motif::Fiche, false, QStringLiteral("Fichelle"),
+                               QStringLiteral("fiches à imprimer")),
+                QStringLiteral("resources/splash/logiciel4.png"));
+    enregistrer(boutonLogiciel(1575, 615, Motif::Marmite, false, QStringLiteral("Tous nos logiciels"),
+                               QStringLiteral("www.mijotine.example")),
+                QStringLiteral("resources/splash/logiciel5.png"));
 
     for (const OutilPlace &o : Outils)
         enregistrer(boutonOutil(o), QStringLiteral("resources/boutons/outil%1.png").arg(o.index));

@@ -3,6 +3,7 @@
 #include "FenetresOutils.h"
 #include "FrmFind.h"
 #include "Frmmain.h"
+#include "Splash.h"
 
 #include <QPointer>
 
@@ -18,5 +19,12 @@ void EnregistrerFenetresPrincipal()
         fenetre->exec();
         principale.show();
         return fenetre;
+    });
+    // The about window, over the visible main window; each showing loads it afresh.
+    FenetresOutils::enregistrer(9, [](Frmmain &principale) -> QWidget * {
+        auto *apropos = new Splash(principale);
+        apropos->setAttribute(Qt::WA_DeleteOnClose);
+        apropos->exec();
+        return apropos;
     });
 }

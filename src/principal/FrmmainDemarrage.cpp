@@ -2,6 +2,7 @@
 #include "EtatProgramme.h"
 #include "Frmmain.h"
 #include "Pop.h"
+#include "Splash.h"
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
 #include "commun/Application.h"
@@ -89,7 +90,11 @@ void Frmmain::placerFenetre()
 Frmmain::Demarrage Frmmain::Charger()
 {
     hide();
-    // The splash window shown when SplashAuto is exactly "Vrai" comes with the splash.
+    if (Reglages::lire(Reglages::SectionSettings, Reglages::CleSplashAuto) ==
+        QLatin1String("Vrai")) {
+        Splash splash(*this);
+        splash.exec();
+    }
     SSSplash1->appliquerModeStocke();
     for (BoutonImage *b : Outils)
         b->setTroisiemeImage(b->image());

@@ -4,6 +4,7 @@
 #include "EtatProgramme.h"
 #include "FenetresOutils.h"
 #include "Frmmain.h"
+#include "Patch.h"
 #include "Pop.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
@@ -48,16 +49,6 @@ QString domaineDe(const QString &adresse)
 {
     const QString hote = hoteDe(adresse);
     return hote.startsWith(QLatin1String("www.")) ? hote.mid(4) : hote;
-}
-
-// Addresses of the installation settings are web pages: whatever else they hold
-// (a local path, another scheme) is never handed to the desktop.
-void ouvrirPageWeb(const QString &adresse)
-{
-    const QUrl url(adresse, QUrl::StrictMode);
-    if (url.isValid() && !url.host().isEmpty() &&
-        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
-        Dialogues::ouvrir(adresse);
 }
 
 void terminer()
@@ -117,10 +108,10 @@ void Frmmain::clicOutil(int index)
         RestaurerBase();
         break;
     case IndexOutil::OutilSitePartenaire:
-        ouvrirPageWeb(installation.adresseSitePartenaire);
+        Dialogues::ouvrirPageWeb(installation.adresseSitePartenaire);
         break;
     case IndexOutil::OutilSiteAuteur:
-        ouvrirPageWeb(installation.adresseSiteAuteur);
+        Dialogues::ouvrirPageWeb(installation.adresseSiteAuteur);
         break;
     case IndexOutil::OutilAide:
         Dialogues::ouvrir(base::DossierProgramme() + QStringLiteral("/aide/index.htm"));
@@ -175,8 +166,10 @@ bool Frmmain::Quitter()
 
 void Frmmain::doubleClicLPatch()
 {
-    // The display-mode dialog opens here; once it has closed, the stored mode is
-    // applied again, whether OK was pressed or not.
-    const int mode = Reglages::modeAffichage();
-    SSSplash1->setModeAffichage(mode >= 0 && mode <= 2 ? mode : 0);
+    {
+        Patch dialogue(*this);
+        dialogue.exec();
+    }
+    // Whether OK was pressed or not, the stored mode is applied again.
+    SSSplash1->appliquerModeStocke();
 }

@@ -2,6 +2,7 @@
 // list clicks, arrow keys, renames, right button, tool bar, minimise and quit, on the
 // small known book of LivreTest.
 #include "LivreTest.h"
+#include "QuandModal.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/JeuEnregistrements.h"
@@ -999,7 +1000,13 @@ void TestFrmmainEvenements::doubleClicLPatch()
     Reglages::ecrire(Reglages::SectionPatch, Reglages::CleMode, mode);
     QTest::mouseClick(f.LPatch, Qt::LeftButton);
     QCOMPARE(f.SSSplash1->modeAffichage(), 5); // a single click does nothing
+    QString ouvert;
+    QuandModal([&](QWidget *modal) {
+        ouvert = modal->objectName();
+        modal->close();
+    });
     QTest::mouseDClick(f.LPatch, Qt::LeftButton);
+    QCOMPARE(ouvert, QStringLiteral("Patch"));
     QCOMPARE(f.SSSplash1->modeAffichage(), attendu);
 }
 
