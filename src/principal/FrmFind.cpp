@@ -8,6 +8,7 @@
 #include "commun/CaseACocher.h"
 #include "commun/CurseurSablier.h"
 #include "commun/Dialogues.h"
+#include "commun/ImageRessource.h"
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
@@ -85,7 +86,7 @@ void FrmFind::construire()
     SSSplash1 = new Peau(this);
     SSSplash1->setObjectName(QStringLiteral("SSSplash1"));
     SSSplash1->setGeometry(rect());
-    SSSplash1->setImage(QPixmap(QStringLiteral(":/peaux/recherche.png")));
+    SSSplash1->setImage(ImageRessource(QStringLiteral(":/peaux/recherche.png")));
 
     Saisie = new QLineEdit(SSSplash1);
     Saisie->setObjectName(QStringLiteral("Saisie"));
@@ -154,16 +155,16 @@ void FrmFind::construire()
     Creer = new BoutonImage(SSSplash1);
     Creer->setObjectName(QStringLiteral("Creer"));
     Creer->setGeometry(twips::rectangle(2280, 9720, 1935, 795));
-    Creer->setImageNormale(QPixmap(QStringLiteral(":/boutons/rechercher.png")));
-    Creer->setImageSurvol(QPixmap(QStringLiteral(":/boutons/rechercher_survol.png")));
+    Creer->setImageNormale(ImageRessource(QStringLiteral(":/boutons/rechercher.png")));
+    Creer->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/rechercher_survol.png")));
     Creer->setToolTip(QStringLiteral("Lancer la recherche"));
     Creer->connecterAction(this, [this] { rechercher(); });
 
     Quit = new BoutonImage(SSSplash1);
     Quit->setObjectName(QStringLiteral("Quit"));
     Quit->setGeometry(twips::rectangle(14640, 840, 540, 465));
-    Quit->setImageNormale(QPixmap(QStringLiteral(":/boutons/fermer.png")));
-    Quit->setImageSurvol(QPixmap(QStringLiteral(":/boutons/fermer_survol.png")));
+    Quit->setImageNormale(ImageRessource(QStringLiteral(":/boutons/fermer.png")));
+    Quit->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/fermer_survol.png")));
     Quit->setToolTip(QStringLiteral("Revenir au menu principal"));
     Quit->connecterAction(this, [this] { quitter(); });
 }

@@ -4,6 +4,7 @@
 #include "commun/BoutonImage.h"
 #include "commun/BoutonOption.h"
 #include "commun/Couleurs.h"
+#include "commun/ImageRessource.h"
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
@@ -82,7 +83,7 @@ void Patch::construire()
     OK = new BoutonImage(Cadre);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(twips::rectangle(1200 - 65, 720 - 400, 1095, 855));
-    OK->setImageNormale(QPixmap(QStringLiteral(":/boutons/ok.png")));
+    OK->setImageNormale(ImageRessource(QStringLiteral(":/boutons/ok.png")));
     OK->setTexte(QStringLiteral("OK"));
     QFont police = verdana(9.75);
     police.setBold(true);

@@ -4,6 +4,7 @@
 #include "commun/BoutonImage.h"
 #include "commun/CaseACocher.h"
 #include "commun/Dialogues.h"
+#include "commun/ImageRessource.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
 #include "commun/TexteAffiche.h"
@@ -72,7 +73,7 @@ void Splash::construire()
     SSSplash1 = new Peau(this);
     SSSplash1->setObjectName(QStringLiteral("SSSplash1"));
     SSSplash1->setGeometry(rect());
-    SSSplash1->setImage(QPixmap(QStringLiteral(":/peaux/splash.png")));
+    SSSplash1->setImage(ImageRessource(QStringLiteral(":/peaux/splash.png")));
 
     SphashAuto = new CaseACocher(SSSplash1);
     SphashAuto->setObjectName(QStringLiteral("SphashAuto"));
@@ -82,7 +83,7 @@ void Splash::construire()
     BanniereAuteur = new BoutonImage(SSSplash1);
     BanniereAuteur->setObjectName(QStringLiteral("BanniereAuteur"));
     BanniereAuteur->setGeometry(twips::rectangle(120, 4920, 6820, 1095));
-    BanniereAuteur->setImageNormale(QPixmap(QStringLiteral(":/splash/banniere.png")));
+    BanniereAuteur->setImageNormale(ImageRessource(QStringLiteral(":/splash/banniere.png")));
     BanniereAuteur->setToolTip(QStringLiteral("Visiter le site de l'auteur"));
     // Released in every case, also when the click found it released.
     connect(BanniereAuteur, &BoutonImage::clic, this, [this] {
@@ -109,7 +110,7 @@ void Splash::construire()
         b->setObjectName(nomIndexe("MesSofts", i));
         const QRect &p = PlacesMesSofts[i];
         b->setGeometry(twips::rectangle(p.x(), p.y(), p.width(), p.height()));
-        b->setImageNormale(QPixmap(QStringLiteral(":/splash/logiciel%1.png").arg(i)));
+        b->setImageNormale(ImageRessource(QStringLiteral(":/splash/logiciel%1.png").arg(i)));
         b->connecterAction(this, [this, i] { clicMesSofts(i); });
         connect(b, &BoutonImage::entree, this, [this, i] { entreeMesSofts(i); });
         MesSofts[i] = b;
@@ -118,8 +119,8 @@ void Splash::construire()
     Quit = new BoutonImage(SSSplash1);
     Quit->setObjectName(QStringLiteral("Quit"));
     Quit->setGeometry(twips::rectangle(8400, 480, 540, 465));
-    Quit->setImageNormale(QPixmap(QStringLiteral(":/boutons/fermer.png")));
-    Quit->setImageSurvol(QPixmap(QStringLiteral(":/boutons/fermer_survol.png")));
+    Quit->setImageNormale(ImageRessource(QStringLiteral(":/boutons/fermer.png")));
+    Quit->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/fermer_survol.png")));
     Quit->setToolTip(QStringLiteral("Revenir au menu principal"));
     Quit->connecterAction(this, [this] { close(); });
 
