@@ -150,6 +150,7 @@ void Frmmain::construire()
     pop = new Pop();
     connecterOutils();
     connecterEvenements();
+    connecterMenus();
 }
 
 void Frmmain::construireOutils()

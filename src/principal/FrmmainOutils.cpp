@@ -83,15 +83,12 @@ void Frmmain::connecterOutils()
     Btn_Quit->connecterAction(this, [this] { fermer(); });
     connect(pop, &Pop::fermetureDemandee, this, [this] { Quitter(); });
     // Minimising the task-bar window hides the program; restoring it brings the main
-    // window back. (Re-opening the window of the last tool comes with those windows.)
+    // window back, with the window of the last tool.
     connect(pop, &Pop::reduite, this, [this](bool minimisee) {
-        if (minimisee) {
+        if (minimisee)
             hide();
-            return;
-        }
-        show();
-        raise();
-        activateWindow();
+        else
+            restaurerDepuisPop();
     });
     connect(LPatch, &Panneau::doubleClic, this, [this] { doubleClicLPatch(); });
 }

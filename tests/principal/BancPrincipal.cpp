@@ -6,6 +6,7 @@
 #include "principal/Frmmain.h"
 
 #include <QSettings>
+#include <QTreeWidget>
 
 using namespace commun;
 
@@ -30,4 +31,18 @@ BancPrincipal::~BancPrincipal()
 {
     fenetre.reset();
     Frmmain::terminerProgramme() = nullptr;
+}
+
+QStringList textes(const QTreeWidget *liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        t << liste->topLevelItem(i)->text(0);
+    return t;
+}
+
+QTreeWidgetItem *entree(QTreeWidget *liste, const QString &texte)
+{
+    const auto trouvees = liste->findItems(texte, Qt::MatchExactly);
+    return trouvees.isEmpty() ? nullptr : trouvees.first();
 }

@@ -4,11 +4,14 @@
 #include "commun/RepondeurTest.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class BaseTemporaire;
 class Frmmain;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // A main window started on a test book as the program starts it: the book's folder is
 // the program folder (with its installation settings), the user settings are fresh
@@ -26,3 +29,7 @@ struct BancPrincipal
     ~BancPrincipal();
     Frmmain &f() { return *fenetre; }
 };
+
+// The texts of a list's entries, in order; and its first entry of a text (nullptr).
+QStringList textes(const QTreeWidget *liste);
+QTreeWidgetItem *entree(QTreeWidget *liste, const QString &texte);

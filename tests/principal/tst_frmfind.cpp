@@ -33,20 +33,6 @@ using namespace commun;
 
 namespace {
 
-QStringList textes(const QTreeWidget *liste)
-{
-    QStringList t;
-    for (int i = 0; i < liste->topLevelItemCount(); ++i)
-        t << liste->topLevelItem(i)->text(0);
-    return t;
-}
-
-QTreeWidgetItem *entree(QTreeWidget *liste, const QString &texte)
-{
-    const auto trouvees = liste->findItems(texte, Qt::MatchExactly);
-    return trouvees.isEmpty() ? nullptr : trouvees.first();
-}
-
 // A double click as the user makes it: a click, then the second press.
 void doubleCliquer(QTreeWidget *liste, const QPoint &ou)
 {
