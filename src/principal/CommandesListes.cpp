@@ -3,6 +3,7 @@
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
+#include "base/RoutinesBase.h"
 
 using namespace base;
 
@@ -73,6 +74,9 @@ Resultat<IssueSuppression> SupprimerEntreeListe(ModeListe mode, qint64 numero)
                                  : TrouverTable(def.table);
         if (!table)
             throw ErreurBase(QStringLiteral("Les entrées de cette liste ne se suppriment pas."));
+        if (EstCleDeStockage(table->nom, numero))
+            throw ErreurBase(QStringLiteral("L'entrée vide de la table ") + table->nom +
+                             QStringLiteral(" ne peut pas être supprimée."));
         // The link is read in the book itself, not in the bottom list: the entry the
         // command acts on need not be the group on display.
         const QString lien = mode == ModeListe::TrisIngredient

@@ -22,9 +22,10 @@ void EnregistrerFenetresPrincipal()
     });
     // The about window, over the visible main window; each showing loads it afresh.
     FenetresOutils::enregistrer(9, [](Frmmain &principale) -> QWidget * {
+        // Not deleted on close: exec() would delete it before it is returned.
         auto *apropos = new Splash(principale);
-        apropos->setAttribute(Qt::WA_DeleteOnClose);
         apropos->exec();
+        apropos->deleteLater();
         return apropos;
     });
 }

@@ -39,11 +39,10 @@ Resultat<QList<EntreeAffichee>> Rechercher(const CriteresRecherche &criteres)
 
     // Only the number and the name are read: the recipe texts would cost a lot and
     // tell nothing.
-    QString sql = QStringLiteral("SELECT ") + table->champs.at(0) + QStringLiteral(", ") +
-                  table->champs.at(1) + QStringLiteral(" FROM ") + table->nom +
-                  QStringLiteral(" WHERE ") + table->cle + QStringLiteral(" > 0");
+    QString sql;
     QVariantList valeurs;
     if (*mode == ModeListe::TrisRecettes) {
+        sql = QStringLiteral("SELECT Numero, Recette FROM Cocktails WHERE Numero > 0");
         if (criteres.cout) {
             sql += QStringLiteral(" AND Cout = ?");
             valeurs.append(*criteres.cout);
@@ -54,7 +53,8 @@ Resultat<QList<EntreeAffichee>> Rechercher(const CriteresRecherche &criteres)
         }
         sql += QStringLiteral(" ORDER BY Numero DESC");
     } else {
-        sql += ClauseOrdre(*table, table->champs.at(1), Sens::Croissant);
+        // The labels in French order, without the entry of key 0 (storage).
+        sql = SqlLibellesTries(*table, true);
     }
     return RemplirListeRecherche(sql, valeurs, criteres.icone,
                                  criteres.debutSeulement ? qint16(-1) : qint16(0), criteres.texte);
