@@ -4,6 +4,7 @@
 #include "commun/Application.h"
 #include "creation/Manuelle.h"
 #include "principal/FenetresOutils.h"
+#include "principal/FenetresPrincipal.h"
 #include "principal/Frmmain.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     base::AnticiperDerivation(base::DossierProgramme());
     QApplication app(argc, argv);
     commun::Application::preparer();
+    EnregistrerFenetresPrincipal();
     // Tool windows of the libraries above the main window.
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);

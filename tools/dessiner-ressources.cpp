@@ -1273,6 +1273,245 @@ QImage peauSplash()
     return image;
 }
 
+// The close button of the tool windows (search, about): larger than the main window's.
+QImage boutonFermer(bool survol)
+{
+    const QRect r = depuisTwips(0, 0, 540, 465);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(1, 1, r.width() - 2.5, r.height() - 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(tuile.translated(0.8, 1.2), 6, 6);
+    const QColor haut = survol ? QColor(0xF0, 0x6A, 0x48) : TerreClair;
+    const QColor bas = survol ? QColor(0xC0, 0x30, 0x22) : Terre;
+    p.setPen(QPen(QColor(0x6A, 0x2E, 0x18), 1.0));
+    p.setBrush(degradeVertical(tuile.top(), tuile.bottom(), haut, bas));
+    p.drawRoundedRect(tuile, 6, 6);
+    p.setPen(QPen(survol ? QColor(Qt::white) : Creme, 3.0, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = tuile.center();
+    p.drawLine(c + QPointF(-7, -7), c + QPointF(7, 7));
+    p.drawLine(c + QPointF(7, -7), c + QPointF(-7, 7));
+    return image;
+}
+
+// The search button of the search window: a magnifier and its word on a terracotta tile.
+QImage boutonRechercher(bool survol)
+{
+    const QRect r = depuisTwips(0, 0, 1935, 795);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(1.0, 1.0, r.width() - 3.0, r.height() - 3.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 70));
+    p.drawRoundedRect(tuile.translated(1, 1.5), 10, 10);
+    QLinearGradient fond(0, tuile.top(), 0, tuile.bottom());
+    fond.setColorAt(0, survol ? QColor(0xDE, 0x86, 0x58) : QColor(0xCF, 0x76, 0x4A));
+    fond.setColorAt(1, survol ? QColor(0xBE, 0x60, 0x38) : QColor(0xAE, 0x54, 0x30));
+    p.setPen(QPen(QColor(0x74, 0x34, 0x1C), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(tuile, 10, 10);
+    p.setPen(QPen(alpha(QColor(0xFF, 0xD8, 0xB8), 150), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tuile.adjusted(1.5, 1.5, -1.5, -1.5), 8.5, 8.5);
+    const double cote = tuile.height() - 22;
+    dessinerMotif(p, Motif::Loupe, QRectF(tuile.left() + 7, tuile.top() + 11, cote, cote));
+    p.setPen(survol ? QColor(Qt::white) : Creme);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    p.drawText(QRectF(tuile.left() + cote + 8, tuile.top(), tuile.width() - cote - 12,
+                      tuile.height()),
+               Qt::AlignCenter, QStringLiteral("Rechercher"));
+    return image;
+}
+
+// The wording of an option or a check box of the search window, right of its box.
+void libelleCase(QPainter &p, int gauche, int haut, const QString &texte)
+{
+    const QRect r = depuisTwips(gauche, haut, 2800, 255);
+    p.setPen(Encre);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12));
+    p.drawText(QRectF(r.x() + 20, r.y() - 1, r.width() - 20, r.height() + 2),
+               Qt::AlignLeft | Qt::AlignVCenter, texte);
+}
+
+void titreZone(QPainter &p, const QRectF &zone, const QString &texte)
+{
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12, true));
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, texte);
+    p.setPen(QPen(alpha(TerreFonce, 90), 1.0));
+    p.drawLine(QPointF(zone.left(), zone.bottom()), QPointF(zone.left() + 330, zone.bottom()));
+}
+
+QImage peauRecherche()
+{
+    const QRect taille = depuisTwips(0, 0, 15345, 11535);
+    QImage image(taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    preparer(p);
+    cadreFenetre(p, QRectF(image.rect()), 5, 12);
+    grain(p, QRectF(6, 6, image.width() - 12, image.height() - 12), 15000, Encre, 13);
+    auvent(p, 6, image.width() - 6, 6, 8);
+
+    // Header: what the window is for, left of the close button.
+    dessinerMotif(p, Motif::Loupe, QRectF(52, 44, 52, 52));
+    p.setPen(Terre);
+    p.setFont(police(QStringLiteral("Comic Neue"), 34, true));
+    p.drawText(QRectF(116, 44, 500, 52), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Recherche multicritères"));
+    titreMijotine(p, QPointF(860, 72), 34);
+
+    // The criteria, on a calm panel at the left.
+    const QRectF criteres(40, 120, 380, 580);
+    p.setPen(QPen(alpha(OliveFonce, 120), 1.0));
+    p.setBrush(alpha(OliveClair, 60));
+    p.drawRoundedRect(criteres, 10, 10);
+
+    titreZone(p, QRectF(64, 132, 330, 22), QStringLiteral("Texte à rechercher"));
+    const QRect saisie = depuisTwips(1030, 2520, 4740, 260);
+    p.setPen(QPen(QColor(0x9A, 0x6A, 0x46), 1.5));
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(saisie).adjusted(-6, -4, 6, 4), 4, 4);
+    libelleCase(p, 960, 2840, QStringLiteral("commence par"));
+    libelleCase(p, 3360, 2840, QStringLiteral("contient"));
+
+    // Opt_Liste(0..4).
+    libelleCase(p, 950, 3330, QStringLiteral("Ingrédients"));
+    libelleCase(p, 950, 4070, QStringLiteral("Durées de cuisson"));
+    libelleCase(p, 4000, 4065, QStringLiteral("Durées de réalisation"));
+    libelleCase(p, 950, 4760, QStringLiteral("Recettes"));
+    libelleCase(p, 4000, 4760, QStringLiteral("Nombres de personnes"));
+    p.setPen(QPen(alpha(TerreFonce, 90), 1.0));
+    p.drawLine(QPointF(64, 250), QPointF(394, 250));
+    p.drawLine(QPointF(64, 302), QPointF(394, 302));
+
+    // The recipes' filters and their two lists.
+    titreZone(p, QRectF(64, 344, 330, 20), QStringLiteral("Filtres des recettes"));
+    libelleCase(p, 960, 5560, QStringLiteral("Difficulté"));
+    libelleCase(p, 4000, 5560, QStringLiteral("Coût"));
+    for (const QRect &l : {depuisTwips(960, 5990, 2020, 2430), depuisTwips(3960, 5990, 2020, 2430)})
+        cadreCreux(p, QRectF(l), Qt::black);
+
+    // The hits, under their title band.
+    const QRect liste = depuisTwips(8160, 2160, 5850, 7965);
+    bandeauTitre(p, QRectF(liste.x() - 2, liste.y() - 28, liste.width() + 4, 24));
+    p.setPen(Encre);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 13, true));
+    p.drawText(QRectF(liste.x() + 8, liste.y() - 28, liste.width() - 16, 22),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Résultats"));
+    p.setPen(alpha(Encre, 170));
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 11, false, true));
+    p.drawText(QRectF(liste.x(), liste.bottom() + 6, liste.width(), 18), Qt::AlignCenter,
+               QStringLiteral("Un double clic sur un résultat l'affiche dans la fenêtre principale"));
+    cadreCreux(p, QRectF(liste), QColor(148, 173, 214));
+
+    ustensiles(p, 952, 150);
+
+    // Bottom: the gingham cloth of the other windows.
+    const double bas = image.height() - 41;
+    QPainterPath nappe;
+    nappe.addRoundedRect(QRectF(6, bas, image.width() - 12, 35), 10, 10);
+    QPainterPath hautCarre;
+    hautCarre.addRect(QRectF(6, bas, image.width() - 12, 12));
+    vichy(p, nappe.united(hautCarre), 7, QColor(0xB8, 0x43, 0x2F));
+    p.fillRect(QRectF(6, bas - 2, image.width() - 12, 2), alpha(TerreFonce, 160));
+    return image;
+}
+
+// The maker's banner of the about window: a ribbon that leads to the maker's site.
+QImage banniereAuteur()
+{
+    const QRect r = depuisTwips(0, 0, 6820, 1095);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF ruban(2, 4, r.width() - 5, r.height() - 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(ruban.translated(1, 2), 12, 12);
+    QLinearGradient fond(0, ruban.top(), 0, ruban.bottom());
+    fond.setColorAt(0, QColor(0x8E, 0x9A, 0x5C));
+    fond.setColorAt(1, OliveFonce);
+    p.setPen(QPen(QColor(0x3A, 0x42, 0x1E), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(ruban, 12, 12);
+    p.setPen(QPen(alpha(Creme, 130), 1.0, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(ruban.adjusted(4, 4, -4, -4), 9, 9);
+    dessinerMotif(p, Motif::Auteur, QRectF(14, 10, 52, 52));
+    p.setPen(Creme);
+    p.setFont(police(QStringLiteral("Comic Neue"), 24, true));
+    p.drawText(QRectF(78, 8, ruban.width() - 90, 32), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Les logiciels de la marmite"));
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 12));
+    p.setPen(alpha(Creme, 230));
+    p.drawText(QRectF(80, 40, ruban.width() - 92, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Découvrez-les sur www.mijotine.example"));
+    return image;
+}
+
+// One button of the about window's strip: a cream card with the program's picture and
+// name; the two small ones hold their words only.
+QImage boutonLogiciel(int largeur, int hauteur, Motif motif, bool avecMotif, const QString &nom,
+                      const QString &sousTitre)
+{
+    const QRect r = depuisTwips(0, 0, largeur, hauteur);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF carte(1.5, 1.5, r.width() - 4, r.height() - 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(alpha(Encre, 60));
+    p.drawRoundedRect(carte.translated(1, 1.5), 8, 8);
+    QLinearGradient fond(0, carte.top(), 0, carte.bottom());
+    fond.setColorAt(0, QColor(0xFF, 0xFB, 0xF2));
+    fond.setColorAt(1, QColor(0xF0, 0xDE, 0xBC));
+    p.setPen(QPen(QColor(0xB0, 0x80, 0x58), 1.2));
+    p.setBrush(fond);
+    p.drawRoundedRect(carte, 8, 8);
+    double haut = carte.top() + 3;
+    if (avecMotif) {
+        const double cote = carte.height() - 30;
+        dessinerMotif(p, motif, QRectF(carte.center().x() - cote / 2, haut, cote, cote));
+        haut += cote;
+    }
+    p.setPen(TerreFonce);
+    p.setFont(police(QStringLiteral("Comic Neue"), avecMotif ? 15 : 13, true));
+    p.drawText(QRectF(carte.left() + 2, haut, carte.width() - 4, avecMotif ? 16 : 18),
+               Qt::AlignCenter, nom);
+    p.setPen(Encre);
+    p.setFont(police(QStringLiteral("DejaVu Sans"), 9));
+    p.drawText(QRectF(carte.left() + 2, carte.bottom() - (avecMotif ? 13 : 16), carte.width() - 4,
+                      12),
+               Qt::AlignCenter, sousTitre);
+    return image;
+}
+
+// The OK button of the display-mode dialog: a grey tile for the caption the program draws.
+QImage boutonOK()
+{
+    const QRect r = depuisTwips(0, 0, 1095, 855);
+    QImage image = toileVide(r.width(), r.height());
+    QPainter p(&image);
+    preparer(p);
+    const QRectF tuile(2, 2, r.width() - 5, r.height() - 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawRoundedRect(tuile.translated(1.5, 1.5), 6, 6);
+    QLinearGradient fond(0, tuile.top(), 0, tuile.bottom());
+    fond.setColorAt(0, QColor(0xD8, 0xD8, 0xD8));
+    fond.setColorAt(1, QColor(0xA8, 0xA8, 0xA8));
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.0));
+    p.setBrush(fond);
+    p.drawRoundedRect(tuile, 6, 6);
+    p.setPen(QPen(alpha(Qt::white, 200), 1.0));
+    p.drawLine(QPointF(tuile.left() + 6, tuile.top() + 1.5),
+               QPointF(tuile.right() - 6, tuile.top() + 1.5));
+    return image;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pictures of the sample recipes, 640 x 384.
 
@@ -2156,6 +2395,32 @@ int main(int argc, char **argv)
     enregistrer(peauAtelier(), QStringLiteral("resources/atelier/peau.png"));
     for (int i = 0; i < int(std::size(BoutonsAtelier)); ++i)
         enregistrer(boutonAtelier(i), QStringLiteral("resources/atelier/bouton%1.png").arg(i));
+    enregistrer(peauRecherche(), QStringLiteral("resources/peaux/recherche.png"));
+    enregistrer(boutonRechercher(false), QStringLiteral("resources/boutons/rechercher.png"));
+    enregistrer(boutonRechercher(true), QStringLiteral("resources/boutons/rechercher_survol.png"));
+    enregistrer(boutonFermer(false), QStringLiteral("resources/boutons/fermer.png"));
+    enregistrer(boutonFermer(true), QStringLiteral("resources/boutons/fermer_survol.png"));
+    enregistrer(boutonOK(), QStringLiteral("resources/boutons/ok.png"));
+    enregistrer(banniereAuteur(), QStringLiteral("resources/splash/banniere.png"));
+    // The maker's other programs, as installation.ini lists them, and the whole range.
+    enregistrer(boutonLogiciel(1695, 1095, Motif::Ingredient, true, QStringLiteral("Potagine"),
+                               QStringLiteral("le carnet du potager")),
+                QStringLiteral("resources/splash/logiciel0.png"));
+    enregistrer(boutonLogiciel(1695, 1095, Motif::DureeRealisation, true,
+                               QStringLiteral("Minutine"), QStringLiteral("minuteurs de cuisine")),
+                QStringLiteral("resources/splash/logiciel1.png"));
+    enregistrer(boutonLogiciel(1575, 1215, Motif::Personnes, true, QStringLiteral("Tablée"),
+                               QStringLiteral("plans de table")),
+                QStringLiteral("resources/splash/logiciel2.png"));
+    enregistrer(boutonLogiciel(1575, 1215, Motif::Cout, true, QStringLiteral("Budgétine"),
+                               QStringLiteral("le budget des courses")),
+                QStringLiteral("resources/splash/logiciel3.png"));
+    enregistrer(boutonLogiciel(1575, 615, Motif::Fiche, false, QStringLiteral("Fichelle"),
+                               QStringLiteral("fiches à imprimer")),
+                QStringLiteral("resources/splash/logiciel4.png"));
+    enregistrer(boutonLogiciel(1575, 615, Motif::Marmite, false, QStringLiteral("Tous nos logiciels"),
+                               QStringLiteral("www.mijotine.example")),
+                QStringLiteral("resources/splash/logiciel5.png"));
 
     for (const OutilPlace &o : Outils)
         enregistrer(boutonOutil(o), QStringLiteral("resources/boutons/outil%1.png").arg(o.index));

@@ -38,11 +38,19 @@ void ParametresBase::definirCourants(ParametresBase parametres) { stockes() = st
 ReglagesInstallation ReglagesInstallation::lire(const QString &fichier)
 {
     const QSettings reglages(fichier, QSettings::IniFormat);
-    return ReglagesInstallation{
+    ReglagesInstallation lus{
         reglages.value(QStringLiteral("Installation/MotDePasseBase")).toString(),
         reglages.value(QStringLiteral("Installation/AdresseSitePartenaire")).toString(),
         reglages.value(QStringLiteral("Installation/AdresseSiteAuteur")).toString(),
+        {},
     };
+    for (int i = 0; i < 5; ++i) {
+        const QString ligne = QStringLiteral("LiensAutresLogiciels/%1%2");
+        lus.liensAutresLogiciels.append(
+            {reglages.value(ligne.arg(QStringLiteral("Adresse")).arg(i)).toString(),
+             reglages.value(ligne.arg(QStringLiteral("Description")).arg(i)).toString()});
+    }
+    return lus;
 }
 
 QString ReglagesInstallation::fichierParDefaut() { return fichierDe(DossierProgramme()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace base {
@@ -18,13 +19,23 @@ struct ParametresBase
     static void definirCourants(ParametresBase parametres);
 };
 
+// A page of the maker's site about another of the maker's programs.
+struct LienLogiciel
+{
+    QString adresse;
+    QString description;  // one line
+};
+
 // The read-only installation settings shipped beside the executable
-// (installation.ini): MotDePasseBase, AdresseSitePartenaire, AdresseSiteAuteur.
+// (installation.ini): MotDePasseBase, AdresseSitePartenaire, AdresseSiteAuteur, and
+// the five rows of LiensAutresLogiciels.
 struct ReglagesInstallation
 {
     QString motDePasseBase;
     QString adresseSitePartenaire;
     QString adresseSiteAuteur;
+    // Always five rows; a row the file lacks is empty.
+    QList<LienLogiciel> liensAutresLogiciels;
 
     static ReglagesInstallation lire(const QString &fichier);
     static QString fichierParDefaut();  // program folder + "/installation.ini"

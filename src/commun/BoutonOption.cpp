@@ -23,8 +23,10 @@ void BoutonOption::setCouleurTexte(const QColor &couleur)
 void BoutonOption::setCouleurFond(const QColor &couleur)
 {
     QPalette p = palette();
+    // A button fills its background with the Button role, not the Window one.
     if (couleur.isValid()) {
         p.setColor(QPalette::Window, couleur);
+        p.setColor(QPalette::Button, couleur);
     }
     setPalette(p);
     setAutoFillBackground(couleur.isValid());

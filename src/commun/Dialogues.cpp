@@ -31,13 +31,30 @@ std::optional<QString> Dialogues::saisie(const QString &invite, const QString &t
         parent, QuestionSaisie{invite, titre.isEmpty() ? Application::titre() : titre, defaut});
 }
 
-void Dialogues::ouvrir(const QString &adresse)
+namespace {
+
+std::optional<QUrl> pageWeb(const QString &adresse)
 {
     const QUrl url(adresse, QUrl::StrictMode);
     if (url.isValid() &&
         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-        !url.host().isEmpty()) {
-        repondeur().ouvrir(url);
+        !url.host().isEmpty())
+        return url;
+    return std::nullopt;
+}
+
+} // namespace
+
+void Dialogues::ouvrirPageWeb(const QString &adresse)
+{
+    if (const std::optional<QUrl> url = pageWeb(adresse))
+        repondeur().ouvrir(*url);
+}
+
+void Dialogues::ouvrir(const QString &adresse)
+{
+    if (const std::optional<QUrl> url = pageWeb(adresse)) {
+        repondeur().ouvrir(*url);
         return;
     }
     const QFileInfo fichier(adresse);

@@ -22,6 +22,9 @@ public:
     // https addresses and existing local files (given by path) are opened; anything
     // else is ignored. The outcome is not reported.
     static void ouvrir(const QString &adresse);
+    // The same for an address of the settings, which names a web page: only an http
+    // or https address with a host is opened, anything else is ignored.
+    static void ouvrirPageWeb(const QString &adresse);
 
     static Repondeur &repondeur();
 

@@ -1,5 +1,7 @@
 #include "Peau.h"
 
+#include "Reglages.h"
+
 #include <QPainter>
 
 namespace commun {
@@ -25,6 +27,11 @@ void Peau::setModeAffichage(int mode)
     mode_ = mode;
     ajusterTaille();
     update();
+}
+
+void Peau::appliquerModeStocke()
+{
+    setModeAffichage(Reglages::modeAffichage());
 }
 
 void Peau::ajusterTaille()

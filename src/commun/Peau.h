@@ -26,6 +26,9 @@ public:
 
     void setModeAffichage(int mode);
     int modeAffichage() const { return mode_; }
+    // Takes the stored display mode (Reglages::modeAffichage()), as every skinned
+    // window does when it loads.
+    void appliquerModeStocke();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

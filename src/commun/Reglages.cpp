@@ -48,7 +48,8 @@ void Reglages::ecrire(QLatin1StringView section, QLatin1StringView cle, int vale
 
 int Reglages::modeAffichage()
 {
-    return lireEntier(SectionPatch, CleMode, 0);
+    const int mode = lireEntier(SectionPatch, CleMode, 0);
+    return mode >= 0 && mode <= 2 ? mode : 0;
 }
 
 base::ReglagesInstallation Reglages::installation()

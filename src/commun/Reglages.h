@@ -36,7 +36,7 @@ public:
     // Written in decimal digits.
     static void ecrire(QLatin1StringView section, QLatin1StringView cle, int valeur);
 
-    // ModeAffichage: "Mode" of section "Patch", 0 when absent.
+    // ModeAffichage: "Mode" of section "Patch"; 0 when absent or outside 0 to 2.
     static int modeAffichage();
 
     // The read-only settings of the installation, from the file beside the program.

@@ -151,6 +151,7 @@ void Frmmain::construire()
     connecterOutils();
     connecterEvenements();
     connecterEditeurs();
+    connecterMenus();
 }
 
 void Frmmain::construireOutils()

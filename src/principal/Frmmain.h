@@ -190,6 +190,16 @@ private:
     void fermer();
     void doubleClicLPatch();
 
+    // --- task-bar restore and the commands of the pop-up menus (FrmmainPop.cpp) ---
+    void connecterMenus();
+    void restaurerDepuisPop();
+    void ajouterEntree();
+    void supprimerEntree();
+    void supprimerDeListe();
+    void supprimerDeLFilms();
+    void modifierPhoto();
+    void supprimerPhoto();
+
 public:
     // Controls named by the window's design; arrays are written Name(i).
     commun::Peau *SSSplash1 = nullptr;

@@ -2,6 +2,7 @@
 #include "EtatProgramme.h"
 #include "Frmmain.h"
 #include "Pop.h"
+#include "Splash.h"
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
 #include "commun/Application.h"
@@ -92,9 +93,12 @@ void Frmmain::placerFenetre()
 Frmmain::Demarrage Frmmain::Charger()
 {
     hide();
-    // The splash window shown when SplashAuto is exactly "Vrai" comes with the splash.
-    int mode = Reglages::modeAffichage();
-    SSSplash1->setModeAffichage(mode >= 0 && mode <= 2 ? mode : 0);
+    if (Reglages::lire(Reglages::SectionSettings, Reglages::CleSplashAuto) ==
+        QLatin1String("Vrai")) {
+        Splash splash(*this);
+        splash.exec();
+    }
+    SSSplash1->appliquerModeStocke();
     for (BoutonImage *b : Outils)
         b->setTroisiemeImage(b->image());
     for (BoutonImage *b : Bouton)

@@ -4,6 +4,7 @@
 #include "EtatProgramme.h"
 #include "FenetresOutils.h"
 #include "Frmmain.h"
+#include "Patch.h"
 #include "Pop.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
@@ -50,16 +51,6 @@ QString domaineDe(const QString &adresse)
     return hote.startsWith(QLatin1String("www.")) ? hote.mid(4) : hote;
 }
 
-// Addresses of the installation settings are web pages: whatever else they hold
-// (a local path, another scheme) is never handed to the desktop.
-void ouvrirPageWeb(const QString &adresse)
-{
-    const QUrl url(adresse, QUrl::StrictMode);
-    if (url.isValid() && !url.host().isEmpty() &&
-        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
-        Dialogues::ouvrir(adresse);
-}
-
 void terminer()
 {
     if (const auto &seam = Frmmain::terminerProgramme()) {
@@ -92,15 +83,12 @@ void Frmmain::connecterOutils()
     Btn_Quit->connecterAction(this, [this] { fermer(); });
     connect(pop, &Pop::fermetureDemandee, this, [this] { Quitter(); });
     // Minimising the task-bar window hides the program; restoring it brings the main
-    // window back. (Re-opening the window of the last tool comes with those windows.)
+    // window back, with the window of the last tool.
     connect(pop, &Pop::reduite, this, [this](bool minimisee) {
-        if (minimisee) {
+        if (minimisee)
             hide();
-            return;
-        }
-        show();
-        raise();
-        activateWindow();
+        else
+            restaurerDepuisPop();
     });
     connect(LPatch, &Panneau::doubleClic, this, [this] { doubleClicLPatch(); });
 }
@@ -117,10 +105,10 @@ void Frmmain::clicOutil(int index)
         RestaurerBase();
         break;
     case IndexOutil::OutilSitePartenaire:
-        ouvrirPageWeb(installation.adresseSitePartenaire);
+        Dialogues::ouvrirPageWeb(installation.adresseSitePartenaire);
         break;
     case IndexOutil::OutilSiteAuteur:
-        ouvrirPageWeb(installation.adresseSiteAuteur);
+        Dialogues::ouvrirPageWeb(installation.adresseSiteAuteur);
         break;
     case IndexOutil::OutilAide:
         Dialogues::ouvrir(base::DossierProgramme() + QStringLiteral("/aide/index.htm"));
@@ -175,8 +163,10 @@ bool Frmmain::Quitter()
 
 void Frmmain::doubleClicLPatch()
 {
-    // The display-mode dialog opens here; once it has closed, the stored mode is
-    // applied again, whether OK was pressed or not.
-    const int mode = Reglages::modeAffichage();
-    SSSplash1->setModeAffichage(mode >= 0 && mode <= 2 ? mode : 0);
+    {
+        Patch dialogue(*this);
+        dialogue.exec();
+    }
+    // Whether OK was pressed or not, the stored mode is applied again.
+    SSSplash1->appliquerModeStocke();
 }

@@ -22,16 +22,23 @@ Pop::Pop(QWidget *parent)
     setWindowIcon(IconeRessource(QStringLiteral(":/icones/mijotine.png")));
     resize(twips::taille(4680, 3195));
 
-    Menu1 = new QMenu(QStringLiteral("&Menu1"), this);
-    Menu1->setObjectName(QStringLiteral("Menu1"));
-    auto article = [this](const char *nom, const QString &texte) {
-        QAction *a = Menu1->addAction(texte);
+    auto menu = [this](const char *nom, const QString &texte) {
+        auto *m = new QMenu(texte, this);
+        m->setObjectName(QString::fromLatin1(nom));
+        return m;
+    };
+    auto article = [](QMenu *m, const char *nom, const QString &texte) {
+        QAction *a = m->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
         return a;
     };
-    Ajouter = article("Ajouter", QStringLiteral("&Ajouter"));
-    Modifier = article("Modifier", QStringLiteral("&Modifier"));
-    Supprimer = article("Supprimer", QStringLiteral("&Supprimer"));
+    Menu1 = menu("Menu1", QStringLiteral("&Menu1"));
+    Ajouter = article(Menu1, "Ajouter", QStringLiteral("&Ajouter"));
+    Modifier = article(Menu1, "Modifier", QStringLiteral("&Modifier"));
+    Supprimer = article(Menu1, "Supprimer", QStringLiteral("&Supprimer"));
+    Menu2 = menu("Menu2", QStringLiteral("&Menu2"));
+    ModifPhoto = article(Menu2, "ModifPhoto", QStringLiteral("&Modifier la photo"));
+    SuppPhoto = article(Menu2, "SuppPhoto", QStringLiteral("&Supprimer la photo"));
 }
 
 std::function<void(QMenu &)> &Pop::ouvertureMenu()
@@ -40,13 +47,27 @@ std::function<void(QMenu &)> &Pop::ouvertureMenu()
     return f;
 }
 
-void Pop::ouvrirMenu1()
+namespace {
+
+void ouvrir(QMenu &menu)
 {
-    if (ouvertureMenu()) {
-        ouvertureMenu()(*Menu1);
+    if (Pop::ouvertureMenu()) {
+        Pop::ouvertureMenu()(menu);
         return;
     }
-    Menu1->popup(QCursor::pos());
+    menu.popup(QCursor::pos());
+}
+
+} // namespace
+
+void Pop::ouvrirMenu1()
+{
+    ouvrir(*Menu1);
+}
+
+void Pop::ouvrirMenu2()
+{
+    ouvrir(*Menu2);
 }
 
 namespace {

@@ -9,7 +9,7 @@ class QMenu;
 
 // The window that stands for the program in the task bar: an ordinary captioned
 // window the user never works with, parked behind the main window. It owns the
-// pop-up menu of the main window's two lists.
+// pop-up menus of the main window: Menu1 for its two lists, Menu2 for the photo frame.
 class Pop : public QWidget
 {
     Q_OBJECT
@@ -24,13 +24,19 @@ public:
     QAction *Modifier = nullptr;
     QAction *Supprimer = nullptr;
 
-    // Opens Menu1 at the pointer, through the seam below when one is set.
+    // Menu2, the photo frame's pop-up menu, and its items.
+    QMenu *Menu2 = nullptr;
+    QAction *ModifPhoto = nullptr;
+    QAction *SuppPhoto = nullptr;
+
+    // Opens Menu1 or Menu2 at the pointer, through the seam below when one is set.
     void ouvrirMenu1();
 
     // Parks the window where the user never sees it: wholly outside every screen,
     // above the main window's place `fenetrePrincipale`. A window manager that pulls
     // it back onto a screen finds it moved behind the main window, which is larger.
     void garer(const QRect &fenetrePrincipale);
+    void ouvrirMenu2();
     // Seam for tests: replaces the opening of a pop-up menu (which would wait for the
     // user) by whatever it does with the menu.
     static std::function<void(QMenu &)> &ouvertureMenu();

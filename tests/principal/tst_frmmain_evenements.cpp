@@ -3,6 +3,7 @@
 // small known book of LivreTest.
 #include "DoubleClic.h"
 #include "LivreTest.h"
+#include "QuandModal.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/JeuEnregistrements.h"
@@ -1033,7 +1034,13 @@ void TestFrmmainEvenements::doubleClicLPatch()
     Reglages::ecrire(Reglages::SectionPatch, Reglages::CleMode, mode);
     QTest::mouseClick(f.LPatch, Qt::LeftButton);
     QCOMPARE(f.SSSplash1->modeAffichage(), 5); // a single click does nothing
+    QString ouvert;
+    QuandModal([&](QWidget *modal) {
+        ouvert = modal->objectName();
+        modal->close();
+    });
     QTest::mouseDClick(f.LPatch, Qt::LeftButton);
+    QCOMPARE(ouvert, QStringLiteral("Patch"));
     QCOMPARE(f.SSSplash1->modeAffichage(), attendu);
 }
 
