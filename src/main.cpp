@@ -2,21 +2,32 @@
 #include "base/CleDerivee.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
+#include "creation/Facile.h"
 #include "creation/Manuelle.h"
+#include "creation/Navigateur.h"
 #include "principal/FenetresOutils.h"
 #include "principal/Frmmain.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char *argv[])
 {
     // The key of the book is derived while Qt starts and the windows are built.
     base::AnticiperDerivation(base::DossierProgramme());
+    PreparerNavigateur();
     QApplication app(argc, argv);
     commun::Application::preparer();
     // Tool windows of the libraries above the main window.
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
+    });
+    // The web import window lives for the whole run: leaving it only hides it.
+    FenetresOutils::enregistrer(1, [](Frmmain &principale) -> QWidget * {
+        static QPointer<Facile> facile;
+        if (!facile)
+            facile = new Facile(principale);
+        return FenetresOutils::afficherALaPlace(facile, principale);
     });
     FenetresOutils::enregistrer(3, AfficherAcquisition);
     Frmmain fenetre;
