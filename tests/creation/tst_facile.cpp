@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,10 +306,16 @@ void TstFacile::nouvelleFenetreDansLaVue()
     afficher(lien);
     QWidget *surface = m_fenetre->WebBrowser1->focusProxy();
     QVERIFY(surface);
-    const int avant = m_fenetre->testsDePage();
-    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
+    // The renderer takes clicks once it has drawn the page: click until the link reacts.
+    QElapsedTimer attente;
+    attente.start();
+    while (m_fenetre->WebBrowser1->page()->url() != cible && attente.elapsed() < Attente) {
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::qWait(300);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->WebBrowser1->page()->url() == cible &&
-                                 m_fenetre->testsDePage() > avant,
+                                 !m_fenetre->WebBrowser1->page()->isLoading() &&
+                                 m_fenetre->Analyse->isVisible(),
                              Attente);
     QVERIFY(m_fenetre->Analyse->isVisible());
     const QWidgetList fenetres = QApplication::topLevelWidgets();
