@@ -22,9 +22,10 @@ int main(int argc, char *argv[])
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
-    // The web import window lives for the whole run: leaving it only hides it.
-    FenetresOutils::enregistrer(1, [](Frmmain &principale) -> QWidget * {
-        static QPointer<Facile> facile;
+    // The web import window lives for the whole run: leaving it only hides it. It goes
+    // before the main window it was built over.
+    QPointer<Facile> facile;
+    FenetresOutils::enregistrer(1, [&facile](Frmmain &principale) -> QWidget * {
         if (!facile)
             facile = new Facile(principale);
         return FenetresOutils::afficherALaPlace(facile, principale);
@@ -33,5 +34,7 @@ int main(int argc, char *argv[])
     Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)
         return 0;
-    return app.exec();
+    const int code = app.exec();
+    delete facile;
+    return code;
 }
