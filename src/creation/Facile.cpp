@@ -14,6 +14,7 @@
 #include "commun/Twips.h"
 #include "import/AnalyserPage.h"
 #include "import/Emphase.h"
+#include "import/TablesWeb.h"
 #include "import/Telechargement.h"
 #include "principal/AjusterImageWidget.h"
 #include "principal/Frmmain.h"
@@ -418,6 +419,9 @@ void Facile::RecupererRecette(const QString &source, const QUrl &adresse)
     calorie->clear();
     DReal->clear();
     ContenuLignes->setFixedHeight(twips::versPixels(HauteurDefilement));
+
+    ListeIngre->clear();
+    ListeIngre->addItems(importation::ListeIngre());
 
     const importation::ChampsRevue champs = importation::AnalyserPage(
         source, adresse.toString(), Reglages::installation().adresseSitePartenaire);

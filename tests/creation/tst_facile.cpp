@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -374,6 +375,7 @@ void TstFacile::importDesExemples()
     f.Analyse->setEnfonce(true);
     QCOMPARE(f.TitreRecette->text(), QStringLiteral("Clafoutis aux cerises"));
     QCOMPARE(f.calorie->text(), QStringLiteral("Un dessert de saison, tout simple"));
+    QCOMPARE(f.ListeIngre->count(), 39);
     QCOMPARE(f.Liste[0]->text(), QStringLiteral("Moyen"));
     QCOMPARE(f.Liste[1]->text(), QStringLiteral("Facile"));
     QCOMPARE(f.Liste[2]->text(), QStringLiteral("Un muscat doux"));
