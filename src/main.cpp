@@ -2,17 +2,21 @@
 #include "base/CleDerivee.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
+#include "creation/Facile.h"
 #include "creation/Manuelle.h"
+#include "creation/Navigateur.h"
 #include "principal/FenetresOutils.h"
 #include "principal/FenetresPrincipal.h"
 #include "principal/Frmmain.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char *argv[])
 {
     // The key of the book is derived while Qt starts and the windows are built.
     base::AnticiperDerivation(base::DossierProgramme());
+    PreparerNavigateur();
     QApplication app(argc, argv);
     commun::Application::preparer();
     EnregistrerFenetresPrincipal();
@@ -20,9 +24,19 @@ int main(int argc, char *argv[])
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
+    // The web import window lives for the whole run: leaving it only hides it. It goes
+    // before the main window it was built over.
+    QPointer<Facile> facile;
+    FenetresOutils::enregistrer(1, [&facile](Frmmain &principale) -> QWidget * {
+        if (!facile)
+            facile = new Facile(principale);
+        return FenetresOutils::afficherALaPlace(facile, principale);
+    });
     FenetresOutils::enregistrer(3, AfficherAcquisition);
     Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)
         return 0;
-    return app.exec();
+    const int code = app.exec();
+    delete facile;
+    return code;
 }

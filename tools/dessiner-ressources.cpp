@@ -2306,7 +2306,8 @@ QImage boutonCreation(QSize taille, const QString &texte, std::optional<Motif> m
     }
     if (!texte.isEmpty()) {
         p.setPen(encre);
-        p.setFont(police(QStringLiteral("DejaVu Sans"), std::min(14.0, tuile.height() / 3.2), true));
+        p.setFont(police(QStringLiteral("DejaVu Sans"),
+                         std::min(motif ? 12.0 : 13.0, tuile.height() / 3.2), true));
         p.drawText(zoneTexte, Qt::AlignCenter | Qt::TextWordWrap, texte);
     }
     return image;
@@ -2373,8 +2374,8 @@ void dessinerCreation()
                     QStringLiteral("resources/creation/suivant%1.png").arg(s));
         enregistrer(boutonCreation(px(1450, 705), QString(), Motif::Maison, survol),
                     QStringLiteral("resources/creation/site%1.png").arg(s));
-        enregistrer(boutonCreation(px(1620, 705), QStringLiteral("Récupérer"), Motif::Recette,
-                                   survol, true),
+        enregistrer(boutonCreation(px(1620, 705), QStringLiteral("Récupérer la recette"),
+                                   std::nullopt, survol, true),
                     QStringLiteral("resources/creation/analyse%1.png").arg(s));
         enregistrer(boutonCadre(true, survol).scaled(px(540, 465), Qt::IgnoreAspectRatio,
                                                      Qt::SmoothTransformation),

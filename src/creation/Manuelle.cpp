@@ -152,7 +152,9 @@ void Manuelle::construireBoites()
         s->setGeometry(textes[i]);
         s->setAcceptRichText(true);
         s->setFont(verdana(9));
-        s->setStyleSheet(QStringLiteral("QTextEdit { background: black; }"));
+        // The typing colours stay after the boxes are emptied for the next recipe.
+        s->setStyleSheet(QStringLiteral("QTextEdit { background: black; color: %1; }")
+                             .arg(couleurBgr(i == 0 ? 0xFFFF00 : 0xFFFFFF).name()));
         s->viewport()->installEventFilter(this);
         Saisie[i] = s;
     }

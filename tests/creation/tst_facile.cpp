@@ -1,0 +1,533 @@
+// The web import window on the real browser engine, offscreen: its start page, the page
+// test, back and forward, the import's working files, the review panel and the visits.
+#include "BaseTemporaire.h"
+#include "base/Connexion.h"
+#include "base/DossierProgramme.h"
+#include "base/JeuEnregistrements.h"
+#include "base/Libelles.h"
+#include "commun/BoutonImage.h"
+#include "commun/Dialogues.h"
+#include "commun/Panneau.h"
+#include "commun/RepondeurTest.h"
+#include "creation/Facile.h"
+#include "creation/Navigateur.h"
+#include "principal/FenetresOutils.h"
+#include "principal/Frmmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+using namespace commun;
+
+namespace {
+
+constexpr int Attente = 30000; // the engine's first page can take long on a loaded machine
+
+const QString MarqueurA = QStringLiteral("<!-- TITRE RECETTE -->");
+const QString MarqueurB = QStringLiteral("<!--DEBUT  TITRE DE LA RECETTE -->");
+
+QString page(const QString &corps)
+{
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>t</title>"
+                          "</head><body>") +
+           corps + QStringLiteral("</body></html>");
+}
+
+// Answers every request with one page, as a partner site would; a server told to hold
+// its answers keeps them until released, so a page stays loading meanwhile.
+class ServeurPage : public QTcpServer
+{
+public:
+    explicit ServeurPage(QByteArray corps, bool retenir = false)
+        : m_corps(std::move(corps)), m_retenir(retenir)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    if (m_retenir)
+                        m_enAttente.append(s);
+                    else
+                        repondre(s);
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    int demandesEnAttente() const { return int(m_enAttente.size()); }
+    void liberer()
+    {
+        m_retenir = false;
+        for (const QPointer<QTcpSocket> &s : std::exchange(m_enAttente, {}))
+            if (s)
+                repondre(s);
+    }
+    QUrl adresse() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/recette.htm").arg(serverPort()));
+    }
+
+private:
+    void repondre(QTcpSocket *s)
+    {
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                 "Connection: close\r\nContent-Length: " +
+                 QByteArray::number(m_corps.size()) + "\r\n\r\n" + m_corps);
+        s->disconnectFromHost();
+    }
+
+    QByteArray m_corps;
+    bool m_retenir = false;
+    QList<QPointer<QTcpSocket>> m_enAttente;
+};
+
+QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql)
+{
+    base::Connexion c = base::Connexion::ouvrir(base.parametres());
+    base::JeuEnregistrements jeu = c.selectionner(sql);
+    QList<QVariantList> lignes;
+    for (; !jeu.fin(); jeu.suivant()) {
+        QVariantList ligne;
+        for (int i = 0; i < jeu.nombreChamps(); ++i)
+            ligne.append(jeu.champ(i));
+        lignes.append(ligne);
+    }
+    return lignes;
+}
+
+} // namespace
+
+class TstFacile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void chargement();
+    void testDePage_data();
+    void testDePage();
+    void pageServie();
+    void precedentSuivant();
+    void nouvelleFenetreDansLaVue();
+    void importEtRetour();
+    void importDesExemples();
+    void importDUnePageServie();
+    void quitterEtRevenir();
+    void creer();
+    void creerRefuse();
+
+private:
+    // Shows a page in the window's browser and waits for its page test.
+    void afficher(const QUrl &adresse);
+    QUrl ecrirePage(const QString &nom, const QString &contenu);
+
+    QTemporaryDir m_reglages;
+    std::unique_ptr<BaseTemporaire> m_base;
+    std::unique_ptr<RepondeurTest> m_repondeur;
+    std::unique_ptr<Dialogues::Remplacement> m_remplacement;
+    std::unique_ptr<Frmmain> m_principale;
+    Facile *m_fenetre = nullptr;
+};
+
+void TstFacile::initTestCase()
+{
+    // Settings of its own: the stored list mode decides what leaving refills.
+    QVERIFY(m_reglages.isValid());
+    qputenv("XDG_CONFIG_HOME", m_reglages.path().toLocal8Bit());
+    base::InitLibelles();
+    m_base = std::make_unique<BaseTemporaire>();
+    const QString programme = m_base->dossier();
+    base::DefinirDossierProgramme(programme);
+    QFile reglages(programme + QStringLiteral("/installation.ini"));
+    QVERIFY(reglages.open(QIODevice::WriteOnly));
+    reglages.write("[Installation]\nMotDePasseBase=TurnipHollow\n"
+                   "AdresseSitePartenaire=https://www.recettes-partenaires.example/\n");
+    reglages.close();
+    // The shipped start page and sample pages.
+    const QDir source(qEnvironmentVariable("MIJOTINE_SOURCE") +
+                      QStringLiteral("/resources/facile"));
+    QVERIFY(QDir(programme).mkpath(QStringLiteral("facile")));
+    for (const QString &f : source.entryList(QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(f), programme + QStringLiteral("/facile/") + f));
+    QVERIFY(!QDir(programme + QStringLiteral("/photos")).exists());
+
+    m_repondeur = std::make_unique<RepondeurTest>();
+    m_remplacement = std::make_unique<Dialogues::Remplacement>(*m_repondeur);
+    m_principale = std::make_unique<Frmmain>();
+    m_fenetre = new Facile(*m_principale);
+    m_fenetre->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->testsDePage() > 0, Attente);
+}
+
+void TstFacile::cleanupTestCase()
+{
+    delete m_fenetre;
+    m_principale.reset();
+    m_remplacement.reset();
+    m_repondeur.reset();
+    m_base.reset();
+}
+
+void TstFacile::init()
+{
+    m_repondeur->messages.clear();
+}
+
+QUrl TstFacile::ecrirePage(const QString &nom, const QString &contenu)
+{
+    const QString chemin = m_base->dossier() + QLatin1Char('/') + nom;
+    QFile f(chemin);
+    f.open(QIODevice::WriteOnly);
+    f.write(contenu.toUtf8());
+    return QUrl::fromLocalFile(chemin);
+}
+
+void TstFacile::afficher(const QUrl &adresse)
+{
+    const int avant = m_fenetre->testsDePage();
+    m_fenetre->WebBrowser1->page()->setUrl(adresse);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->testsDePage() > avant &&
+                                 m_fenetre->WebBrowser1->page()->url() == adresse,
+                             Attente);
+}
+
+void TstFacile::chargement()
+{
+    Facile &f = *m_fenetre;
+    QCOMPARE(f.WebBrowser1->page()->url(),
+             QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/facile.htm")));
+    QVERIFY(QDir(m_base->dossier() + QStringLiteral("/photos")).exists());
+    QVERIFY(!f.Analyse->isVisible());
+    QVERIFY(!f.Fond->isVisible());
+    QCOMPARE(f.GotO1->toolTip(),
+             QStringLiteral("Visiter le site www.recettes-partenaires.example"));
+    QCOMPARE(f.Analyse->toolTip(), QStringLiteral("Récupérer la recette affichée"));
+}
+
+void TstFacile::testDePage_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("contenu");
+    QTest::addColumn<bool>("importable");
+    QTest::newRow("marqueur A") << "a.htm" << page(MarqueurA + "Tarte" + MarqueurA) << true;
+    QTest::newRow("marqueur B") << "b.htm" << page(MarqueurB + "Gratin") << true;
+    QTest::newRow("marqueur A en minuscules") << "c.htm" << page("<!-- titre recette -->") << false;
+    QTest::newRow("marqueur B à un blanc")
+        << "d.htm" << page("<!--DEBUT TITRE DE LA RECETTE -->") << false;
+    QTest::newRow("exemple livré, modèle A") << "facile/exemple-modele-a.htm" << QString() << true;
+    QTest::newRow("exemple livré, modèle B") << "facile/exemple-modele-b.htm" << QString() << true;
+    QTest::newRow("page d'accueil") << "facile/facile.htm" << QString() << false;
+}
+
+void TstFacile::testDePage()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, contenu);
+    QFETCH(bool, importable);
+    const QUrl adresse = contenu.isEmpty()
+                             ? QUrl::fromLocalFile(m_base->dossier() + QLatin1Char('/') + fichier)
+                             : ecrirePage(fichier, contenu);
+    afficher(adresse);
+    QCOMPARE(m_fenetre->Analyse->isVisible(), importable);
+}
+
+void TstFacile::pageServie()
+{
+    ServeurPage serveur(
+        page(QStringLiteral("<p>") + MarqueurB + QStringLiteral("Soupe</p>")).toUtf8());
+    QVERIFY(serveur.isListening());
+    afficher(serveur.adresse());
+    QVERIFY(m_fenetre->Analyse->isVisible());
+    // Starting a navigation hides the button; it comes back only with a page that passes.
+    ServeurPage lent(page(MarqueurA).toUtf8(), true);
+    const int avant = m_fenetre->testsDePage();
+    m_fenetre->WebBrowser1->page()->setUrl(lent.adresse());
+    QTRY_VERIFY_WITH_TIMEOUT(lent.demandesEnAttente() > 0, Attente);
+    QVERIFY(!m_fenetre->Analyse->isVisible());
+    QCOMPARE(m_fenetre->testsDePage(), avant);
+    lent.liberer();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->testsDePage() > avant, Attente);
+    QVERIFY(m_fenetre->Analyse->isVisible());
+}
+
+void TstFacile::precedentSuivant()
+{
+    Facile &f = *m_fenetre;
+    const QUrl un = ecrirePage(QStringLiteral("un.htm"), page(MarqueurA));
+    const QUrl deux = ecrirePage(QStringLiteral("deux.htm"), page("deux"));
+    afficher(un);
+    afficher(deux);
+    QTRY_VERIFY(f.Navi[0]->isEnabled());
+    QVERIFY(!f.Navi[1]->isEnabled());
+
+    const int avant = f.testsDePage();
+    f.Navi[0]->setEnfonce(true);
+    QVERIFY(!f.Navi[0]->estEnfonce());
+    QTRY_VERIFY_WITH_TIMEOUT(f.testsDePage() > avant && f.WebBrowser1->page()->url() == un,
+                             Attente);
+    QTRY_VERIFY(f.Navi[1]->isEnabled());
+    QVERIFY(f.Analyse->isVisible());
+
+    f.Navi[1]->setEnfonce(true);
+    QVERIFY(!f.Analyse->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f.WebBrowser1->page()->url() == deux, Attente);
+    QTRY_VERIFY(!f.Navi[1]->isEnabled());
+}
+
+void TstFacile::nouvelleFenetreDansLaVue()
+{
+    const QUrl cible = ecrirePage(QStringLiteral("cible.htm"), page(MarqueurB));
+    const QUrl lien = ecrirePage(
+        QStringLiteral("lien.htm"),
+        page(QStringLiteral("<a href=\"cible.htm\" target=\"_blank\" style=\"display:block;"
+                            "position:absolute;left:0;top:0;width:100%;height:100%\">x</a>")));
+    afficher(lien);
+    QWidget *surface = m_fenetre->WebBrowser1->focusProxy();
+    QVERIFY(surface);
+    // The renderer takes clicks once it has drawn the page: click until the link reacts.
+    QElapsedTimer attente;
+    attente.start();
+    while (m_fenetre->WebBrowser1->page()->url() != cible && attente.elapsed() < Attente) {
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::qWait(300);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->WebBrowser1->page()->url() == cible &&
+                                 !m_fenetre->WebBrowser1->page()->isLoading() &&
+                                 m_fenetre->Analyse->isVisible(),
+                             Attente);
+    QVERIFY(m_fenetre->Analyse->isVisible());
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(fenetres.begin(), fenetres.end(),
+                         [](QWidget *w) { return qobject_cast<QWebEngineView *>(w) != nullptr; }));
+}
+
+void TstFacile::importEtRetour()
+{
+    Facile &f = *m_fenetre;
+    afficher(
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-a.htm")));
+    QVERIFY(f.Analyse->isVisible());
+    // Working files left by an earlier run go too.
+    QFile photo(m_base->dossier() + QStringLiteral("/photo.bmp"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    photo.write("vieux");
+    photo.close();
+
+    f.Analyse->setEnfonce(true);
+    QVERIFY(!f.Analyse->estEnfonce());
+    QVERIFY(f.Fond->isVisible());
+    QVERIFY(!f.WebBrowser1->isVisible());
+    QVERIFY(!f.Analyse->isVisible());
+    for (QWidget *w : {static_cast<QWidget *>(f.Status), static_cast<QWidget *>(f.Navi[0]),
+                       static_cast<QWidget *>(f.Navi[1]), static_cast<QWidget *>(f.GotO1)})
+        QVERIFY(!w->isVisible());
+    QVERIFY(f.Quit->isVisible());
+    QVERIFY(!QFile::exists(m_base->dossier() + QStringLiteral("/temp.txt")));
+    QVERIFY(!QFile::exists(m_base->dossier() + QStringLiteral("/photo.bmp")));
+
+    f.TitreRecette->setText(QStringLiteral("Clafoutis"));
+    f.DReal->setText(QStringLiteral("20 min"));
+    f.Liste[3]->setText(QStringLiteral("35 min"));
+    f.Ingre[0]->setText(QStringLiteral("cerises"));
+    f.Revenir->setEnfonce(true);
+    QVERIFY(!f.Revenir->estEnfonce());
+    QVERIFY(f.WebBrowser1->isVisible());
+    QVERIFY(f.Status->isVisible());
+    QVERIFY(f.Analyse->isVisible());
+    QVERIFY(!f.Fond->isVisible());
+    QVERIFY(f.TitreRecette->text().isEmpty());
+    QVERIFY(f.Liste[3]->text().isEmpty());
+    QVERIFY(f.Ingre[0]->text().isEmpty());
+    QCOMPARE(f.DReal->text(), QStringLiteral("20 min"));
+}
+
+void TstFacile::importDesExemples()
+{
+    Facile &f = *m_fenetre;
+    // As the start page links them: the address carries the partner site's group.
+    QUrl a =
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-a.htm"));
+    a.setQuery(QStringLiteral("recette=101&groupid=20"));
+    afficher(a);
+    f.Analyse->setEnfonce(true);
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Clafoutis aux cerises"));
+    QCOMPARE(f.calorie->text(), QStringLiteral("Un dessert de saison, tout simple"));
+    QCOMPARE(f.ListeIngre->count(), 39);
+    QCOMPARE(f.Liste[0]->text(), QStringLiteral("Moyen"));
+    QCOMPARE(f.Liste[1]->text(), QStringLiteral("Facile"));
+    QCOMPARE(f.Liste[2]->text(), QStringLiteral("Un muscat doux"));
+    QCOMPARE(f.Liste[3]->text(), QStringLiteral("35 min"));
+    QCOMPARE(f.Liste[4]->text(), QStringLiteral("6 personnes"));
+    QCOMPARE(f.Liste[5]->text(), QStringLiteral("Desserts"));
+    QCOMPARE(f.DReal->text(), QStringLiteral("20 min"));
+    QCOMPARE(f.nombreLignes(), 6);
+    QCOMPARE(f.Qte[0]->text(), QStringLiteral("500 "));
+    QCOMPARE(f.Qte2[0]->text(), QStringLiteral("g de "));
+    QCOMPARE(f.Ingre[0]->text(), QStringLiteral("cerises"));
+    QCOMPARE(f.Ingre[1]->text(), QStringLiteral("oeufs"));
+    QVERIFY(f.Saisie[0]->toPlainText().contains(QStringLiteral("Laisser tiédir")));
+    QVERIFY(!f.Saisie[0]->toPlainText().contains(QStringLiteral("<B>")));
+    QVERIFY(f.Saisie[1]->toPlainText().contains(QStringLiteral("cerises bien mûres")));
+    // No network: no picture, and the picture's address as its tool tip.
+    QVERIFY(f.Photo->pixmap().isNull());
+    QVERIFY(f.Photo->toolTip().endsWith(QStringLiteral("images/clafoutis.jpg")));
+    f.Revenir->setEnfonce(true);
+
+    QUrl b =
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-b.htm"));
+    b.setQuery(QStringLiteral("recette=102&groupid=18"));
+    afficher(b);
+    f.Analyse->setEnfonce(true);
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Velouté de carottes"));
+    QCOMPARE(f.calorie->text(), QStringLiteral("Doux et parfumé"));
+    QCOMPARE(f.Liste[0]->text(), QStringLiteral("Peu Cher"));
+    QCOMPARE(f.Liste[1]->text(), QStringLiteral("Facile"));
+    QCOMPARE(f.Liste[5]->text(), QStringLiteral("Légumes"));
+    QCOMPARE(f.Liste[3]->text(), QStringLiteral("25 min"));
+    QCOMPARE(f.nombreLignes(), 5);
+    QCOMPARE(f.Qte2[3]->text(), QStringLiteral("cl. de "));
+    QCOMPARE(f.Ingre[3]->text(), QStringLiteral("crème"));
+    QVERIFY(f.Saisie[0]->toPlainText().contains(QStringLiteral("Servir bien chaud")));
+    QVERIFY(f.Saisie[1]->toPlainText().contains(QStringLiteral("cumin")));
+    // The rows of the earlier import are gone.
+    QVERIFY(!m_fenetre->findChild<QLineEdit *>(QStringLiteral("Ingre_5")));
+    f.Revenir->setEnfonce(true);
+}
+
+void TstFacile::importDUnePageServie()
+{
+    // The parsers get the page as the site sent it: upper-case tags and its line ends,
+    // which the browser's own serialisation would change.
+    QFile exemple(m_base->dossier() + QStringLiteral("/facile/exemple-modele-a.htm"));
+    QVERIFY(exemple.open(QIODevice::ReadOnly));
+    ServeurPage serveur(exemple.readAll().replace("\n", "\r\n"));
+    afficher(serveur.adresse());
+    QVERIFY(m_fenetre->Analyse->isVisible());
+    m_fenetre->Analyse->setEnfonce(true);
+    QCOMPARE(m_fenetre->TitreRecette->text(), QStringLiteral("Clafoutis aux cerises"));
+    QCOMPARE(m_fenetre->nombreLignes(), 6);
+    QCOMPARE(m_fenetre->Ingre[5]->text(), QStringLiteral("sel"));
+    m_fenetre->Revenir->setEnfonce(true);
+}
+
+void TstFacile::quitterEtRevenir()
+{
+    Facile &f = *m_fenetre;
+    FenetresOutils::enregistrer(1, [this](Frmmain &principale) -> QWidget * {
+        return FenetresOutils::afficherALaPlace(m_fenetre, principale);
+    });
+    afficher(
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-b.htm")));
+    f.Analyse->setEnfonce(true);
+    f.TitreRecette->setText(QStringLiteral("Velouté"));
+    f.Ingre[0]->setText(QStringLiteral("carottes"));
+    const QUrl adresse = f.WebBrowser1->page()->url();
+    const int tests = f.testsDePage();
+
+    f.Quit->setEnfonce(true);
+    QVERIFY(!f.isVisible());
+    QVERIFY(!f.Quit->estEnfonce());
+    QCOMPARE(FenetresOutils::afficher(1, *m_principale), static_cast<QWidget *>(&f));
+    QVERIFY(f.isVisible());
+    QVERIFY(!m_principale->isVisible());
+    QVERIFY(f.Fond->isVisible());
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Velouté"));
+    QCOMPARE(f.Ingre[0]->text(), QStringLiteral("carottes"));
+    QTest::qWait(200);
+    QCOMPARE(f.WebBrowser1->page()->url(), adresse);
+    QCOMPARE(f.testsDePage(), tests);
+    f.Revenir->setEnfonce(true);
+    FenetresOutils::enregistrer(1, {});
+}
+
+void TstFacile::creer()
+{
+    Facile &f = *m_fenetre;
+    afficher(
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-a.htm")));
+    f.Analyse->setEnfonce(true);
+    f.TitreRecette->setText(QStringLiteral("Tarte \"1/2\" sel"));
+    f.Liste[3]->setText(QStringLiteral("35 min"));
+    f.Liste[2]->setText(QStringLiteral("Vin d'Alsace"));
+    f.Ingre[0]->setText(QStringLiteral("sel"));
+    f.Creer->setEnfonce(true);
+
+    QVERIFY(f.RecetteCreee());
+    QVERIFY(!f.Creer->estEnfonce());
+    QCOMPARE(m_repondeur->messages.size(), size_t(1));
+    QCOMPARE(m_repondeur->messages.at(0).texte, QStringLiteral("Création réussie ! "));
+    QCOMPARE(m_repondeur->messages.at(0).icone, Icone::Information);
+    QVERIFY(f.WebBrowser1->isVisible());
+    QVERIFY(!f.Fond->isVisible());
+    QVERIFY(f.Analyse->isVisible());
+    // The boxes keep their contents until the next import.
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Tarte 1 2 sel"));
+    QCOMPARE(lignesDe(*m_base, QStringLiteral("SELECT Recette, Photo FROM Cocktails")),
+             (QList<QVariantList>{
+                 {QStringLiteral("Tarte 1 2 sel"), QStringLiteral("Tarte 1 2 sel.jpg")}}));
+    QCOMPARE(lignesDe(*m_base, QStringLiteral("SELECT VIN FROM VIN")).at(0).at(0).toString(),
+             QStringLiteral("Vin dAlsace"));
+
+    // Leaving after a creation refills the main window's list.
+    QCOMPARE(m_principale->Liste->topLevelItemCount(), 0);
+    f.Quit->setEnfonce(true);
+    QCOMPARE(m_principale->Liste->topLevelItemCount(), 1);
+    m_fenetre->show();
+}
+
+void TstFacile::creerRefuse()
+{
+    Facile &f = *m_fenetre;
+    afficher(
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-b.htm")));
+    f.Analyse->setEnfonce(true);
+    f.TitreRecette->setText(QStringLiteral("Velouté"));
+    f.Liste[3]->clear();
+    f.Creer->setEnfonce(true);
+    QVERIFY(!f.RecetteCreee());
+    QCOMPARE(m_repondeur->messages.size(), size_t(1));
+    QCOMPARE(m_repondeur->messages.at(0).texte,
+             QStringLiteral("Veuillez d'abord saisir une durée de cuisson !"));
+    // The browser buttons stand beside the panel, which stays.
+    QVERIFY(f.Fond->isVisible());
+    QVERIFY(f.Status->isVisible());
+    QVERIFY(f.GotO1->isVisible());
+    QVERIFY(!f.WebBrowser1->isVisible());
+    // Leaving now rebuilds nothing.
+    m_principale->Liste->clear();
+    f.Quit->setEnfonce(true);
+    QCOMPARE(m_principale->Liste->topLevelItemCount(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    PreparerNavigateur();
+    QApplication application(argc, argv);
+    TstFacile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_facile.moc"
