@@ -3,6 +3,7 @@
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
 #include "creation/Manuelle.h"
+#include "fiche/OutilFiche.h"
 #include "principal/FenetresOutils.h"
 #include "principal/Frmmain.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
+    FenetresOutils::enregistrer(2, AfficherFiche);
     FenetresOutils::enregistrer(3, AfficherAcquisition);
     Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)
