@@ -24,50 +24,37 @@ const QString MessageEchec = QStringLiteral(
     "L'impression de la fiche n'a pas pu se faire : l'imprimante n'est pas disponible ou "
     "a signalé une erreur.");
 
-ControleImprime place(const QWidget &w)
+// A control's place in twips, with the text and attributes that print.
+ControleImprime controle(const QWidget &w, const QString &texte = {}, const QFont &police = {},
+                         const QColor &couleur = Qt::black)
 {
-    ControleImprime c;
-    c.gauche = twips::depuisPixels(w.x());
-    c.largeur = twips::depuisPixels(w.width());
-    c.hauteur = twips::depuisPixels(w.height());
-    return c;
+    return {double(twips::depuisPixels(w.x())),
+            double(twips::depuisPixels(w.width())),
+            double(twips::depuisPixels(w.height())),
+            texte,
+            police,
+            couleur};
 }
 
 ControleImprime depuis(const QLabel &l)
 {
-    ControleImprime c = place(l);
-    c.texte = l.text();
-    c.police = l.font();
-    c.couleur = l.palette().color(QPalette::WindowText);
-    return c;
+    return controle(l, l.text(), l.font(), l.palette().color(QPalette::WindowText));
 }
 
 ControleImprime depuis(const BoutonImage &b)
 {
-    ControleImprime c = place(b);
-    c.texte = b.texte();
-    c.police = b.police();
-    c.couleur = b.couleurTexte();
-    return c;
+    return controle(b, b.texte(), b.police(), b.couleurTexte());
 }
 
 ControleImprime depuis(const Panneau &p)
 {
-    ControleImprime c = place(p);
-    c.texte = p.texte();
-    c.police = p.font();
-    c.couleur = p.couleurTexte();
-    return c;
+    return controle(p, p.texte(), p.font(), p.couleurTexte());
 }
 
 // The texts print as plain text, in black, in the box's own font.
 ControleImprime depuis(const QTextEdit &t)
 {
-    ControleImprime c = place(t);
-    c.texte = t.toPlainText();
-    c.police = t.font();
-    c.couleur = Qt::black;
-    return c;
+    return controle(t, t.toPlainText(), t.font());
 }
 
 } // namespace
@@ -77,8 +64,8 @@ FicheImprimee FicheAlbum::contenuImprime() const
     FicheImprimee f;
     f.largeurFenetre = twips::depuisPixels(width());
     f.Recette = depuis(*Recette);
-    f.CadrePhoto = place(*CadrePhoto);
-    f.Photo = place(*Photo);
+    f.CadrePhoto = controle(*CadrePhoto);
+    f.Photo = controle(*Photo);
     f.image = Photo->pixmap().toImage();
     for (int i = 0; i < 11; ++i)
         if (Libelle[i])
