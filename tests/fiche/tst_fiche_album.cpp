@@ -4,6 +4,7 @@
 #include "LivreTest.h"
 #include "QuandModal.h"
 #include "base/DossierProgramme.h"
+#include "commun/Application.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
@@ -113,8 +114,8 @@ private slots:
 
 void TestFicheAlbum::init()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Mijotine"),
-              QStringLiteral("Mijotine"))
+    QSettings(QSettings::IniFormat, QSettings::UserScope, Application::titre(),
+              Application::titre())
         .clear();
 }
 
@@ -510,5 +511,15 @@ void TestFicheAlbum::imprimanteEnPanne()
     fiche.hide();
 }
 
-QTEST_MAIN(TestFicheAlbum)
+int main(int argc, char **argv)
+{
+    // A settings store of its own, in place before any QSettings exists: tests run
+    // side by side and others write Tris.
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    QApplication app(argc, argv);
+    TestFicheAlbum test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_fiche_album.moc"
