@@ -2,16 +2,10 @@
 
 #include "ChargerAlbums.h"
 #include "FicheAlbum.h"
-#include "commun/FenetreModale.h"
+#include "principal/FenetresOutils.h"
 #include "principal/Frmmain.h"
-
-#include <QPointer>
 
 QWidget *AfficherFiche(Frmmain &principale)
 {
-    principale.hide();
-    QPointer<FicheAlbum> fiche = &ChargerAlbums::ChargerFiche(principale);
-    commun::afficherModale(*fiche);
-    principale.show();
-    return fiche.data();
+    return FenetresOutils::afficherALaPlace(&ChargerAlbums::ChargerFiche(principale), principale);
 }

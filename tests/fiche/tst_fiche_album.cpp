@@ -2,7 +2,6 @@
 // known book of LivreTest: the copy of the recipe on display, paging through the
 // list it came from, tool 2, the printer set-up and a real print to PDF.
 #include "LivreTest.h"
-#include "QuandModal.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
 #include "commun/BoutonImage.h"
@@ -381,27 +380,26 @@ void TestFicheAlbum::outil2()
     QVERIFY(banc.demarrer());
     FenetresOutils::enregistrer(2, AfficherFiche);
     banc.f().show();
-    bool principaleCachee = false;
-    QString titreCarte;
-    QuandModal([&](QWidget *modal) {
-        principaleCachee = !banc.f().isVisible();
-        auto *fiche = qobject_cast<FicheAlbum *>(modal);
-        if (!fiche)
-            return;
-        titreCarte = fiche->Recette->texte();
-        QVERIFY(banc.f().Outils[2]->estEnfonce());
-        cliquer(controle(*fiche, QStringLiteral("Quit")));
-    });
     cliquer(banc.f().Outils[2]);
 
-    QVERIFY(principaleCachee);
-    QCOMPARE(titreCarte, QStringLiteral("abricots rôtis"));
-    QVERIFY(banc.f().isVisible());
-    QVERIFY(!banc.f().Outils[2]->estEnfonce());
     auto *fiche = qobject_cast<FicheAlbum *>(FenetresOutils::derniere(2));
     QVERIFY(fiche);
+    QVERIFY(fiche->isVisible());
+    QVERIFY(fiche->isModal());
+    QVERIFY(!banc.f().isVisible());
+    QCOMPARE(fiche->Recette->texte(), QStringLiteral("abricots rôtis"));
+
+    cliquer(controle(*fiche, QStringLiteral("Quit")));
+    QVERIFY(banc.f().isVisible());
     QVERIFY(!fiche->isVisible()); // hidden, not unloaded
     QVERIFY(!fiche->Quit->estEnfonce());
+
+    // Tool 2 again shows the same card, loaded anew.
+    banc.choisir(banc.f().Liste, QStringLiteral("Tarte fine"));
+    cliquer(banc.f().Outils[2]);
+    QCOMPARE(FenetresOutils::derniere(2), fiche);
+    QCOMPARE(fiche->Recette->texte(), QStringLiteral("Tarte fine"));
+    cliquer(fiche->Quit);
     banc.f().hide();
 }
 
