@@ -5,6 +5,7 @@
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
 #include "commun/CurseurSablier.h"
+#include "commun/ImageRessource.h"
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
@@ -100,7 +101,7 @@ void FicheAlbum::construire()
     SSSplash1 = new Peau(this);
     SSSplash1->setObjectName(QStringLiteral("SSSplash1"));
     SSSplash1->setGeometry(rect());
-    SSSplash1->setImage(QPixmap(QStringLiteral(":/peaux/fiche.png")));
+    SSSplash1->setImage(ImageRessource(QStringLiteral(":/peaux/fiche.png")));
 
     // The heading, written twice as a shadow.
     const QFont policeTitre = verdana(9.75, true);
@@ -122,8 +123,8 @@ void FicheAlbum::construire()
     Quit = new BoutonImage(SSSplash1);
     Quit->setObjectName(QStringLiteral("Quit"));
     Quit->setGeometry(twips::rectangle(14700, 450, 300, 345));
-    Quit->setImageNormale(QPixmap(QStringLiteral(":/boutons/quitter.png")));
-    Quit->setImageSurvol(QPixmap(QStringLiteral(":/boutons/quitter_survol.png")));
+    Quit->setImageNormale(ImageRessource(QStringLiteral(":/boutons/quitter.png")));
+    Quit->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/quitter_survol.png")));
     Quit->setToolTip(QStringLiteral("Revenir au menu principal"));
     Quit->connecterAction(this, [this] { hide(); });
 
@@ -153,7 +154,7 @@ void FicheAlbum::construireBarre()
         auto *b = new BoutonImage(CadreBouton);
         b->setObjectName(nomIndexe("Navi", i));
         b->setGeometry(twips::rectangle(places[i].gauche, 165, 690, 690));
-        b->setImageNormale(QPixmap(QStringLiteral(":/fiche/navi%1.png").arg(i)));
+        b->setImageNormale(ImageRessource(QStringLiteral(":/fiche/navi%1.png").arg(i)));
         b->setToolTip(QString::fromUtf8(places[i].infoBulle));
         b->connecterAction(this, [this, i] { clicNavi(i); });
         Navi[i] = b;
