@@ -5,6 +5,7 @@
 #include "creation/Facile.h"
 #include "creation/Manuelle.h"
 #include "creation/Navigateur.h"
+#include "fiche/OutilFiche.h"
 #include "principal/FenetresOutils.h"
 #include "principal/FenetresPrincipal.h"
 #include "principal/Frmmain.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
             facile = new Facile(principale);
         return FenetresOutils::afficherALaPlace(facile, principale);
     });
+    FenetresOutils::enregistrer(2, AfficherFiche);
     FenetresOutils::enregistrer(3, AfficherAcquisition);
     Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)

@@ -125,8 +125,10 @@ void BoutonImage::paintEvent(QPaintEvent *)
         peintre.setFont(police_);
         peintre.setPen(isEnabled() ? couleurAffichee()
                                    : palette().color(QPalette::Disabled, QPalette::WindowText));
-        // No Qt::TextShowMnemonic: "&" is drawn as it stands.
-        peintre.drawText(zone, int(alignement_) | Qt::TextWordWrap, texte_);
+        // No Qt::TextShowMnemonic: "&" is drawn as it stands. The caption keeps to
+        // the contents margins, the picture fills the whole button.
+        const QRect zoneTexte = basse ? contentsRect().translated(1, 1) : contentsRect();
+        peintre.drawText(zoneTexte, int(alignement_) | Qt::TextWordWrap, texte_);
     }
 }
 

@@ -19,8 +19,8 @@ namespace commun {
 // picture is set); troisiemeImage() is shown instead while the button is pressed, when
 // set. A pressed button is drawn one pixel down and right.
 //
-// An optional caption is drawn over the picture, literally ("&" is shown), in the
-// caption font and colour; while the pointer is over the button the hover colour is
+// An optional caption is drawn over the picture, literally ("&" is shown), inside the
+// contents margins, in the caption font and colour; while the pointer is over the button the hover colour is
 // used instead, when one is set.
 class BoutonImage : public QWidget
 {

@@ -3,8 +3,14 @@
 #include "Dialogues.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace commun {
+
+DialogueCommun::DialogueCommun() = default;
+DialogueCommun::~DialogueCommun() = default;
+DialogueCommun::DialogueCommun(DialogueCommun &&) noexcept = default;
+DialogueCommun &DialogueCommun::operator=(DialogueCommun &&) noexcept = default;
 
 bool DialogueCommun::afficherOuverture(QWidget *parent)
 {
@@ -55,6 +61,18 @@ bool DialogueCommun::afficherCouleur(QWidget *parent)
 bool DialogueCommun::afficherImprimante(QPrinter &imprimante, QWidget *parent)
 {
     return Dialogues::repondeur().imprimante(parent, imprimante);
+}
+
+bool DialogueCommun::afficherImprimante(QWidget *parent)
+{
+    return afficherImprimante(imprimante(), parent);
+}
+
+QPrinter &DialogueCommun::imprimante()
+{
+    if (!imprimante_)
+        imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *imprimante_;
 }
 
 } // namespace commun

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -21,6 +22,11 @@ namespace commun {
 class DialogueCommun
 {
 public:
+    DialogueCommun();
+    ~DialogueCommun();
+    DialogueCommun(DialogueCommun &&) noexcept;
+    DialogueCommun &operator=(DialogueCommun &&) noexcept;
+
     const QString &titre() const { return titre_; }
     void setTitre(const QString &titre) { titre_ = titre; }
     const QString &filtre() const { return filtre_; }
@@ -39,6 +45,11 @@ public:
     bool afficherCouleur(QWidget *parent = nullptr);
     // Sets up the printer that the caller prints on.
     bool afficherImprimante(QPrinter &imprimante, QWidget *parent = nullptr);
+    // Sets up the object's own printer: the printer set-up of a window and its
+    // printing share it, and what the user chose stays for the next print.
+    bool afficherImprimante(QWidget *parent = nullptr);
+    // The object's own printer, made on first use with the system's default printer.
+    QPrinter &imprimante();
 
 private:
     bool afficherFichier(bool enregistrement, QWidget *parent);
@@ -49,6 +60,7 @@ private:
     QString dossierInitial_;
     QString dernierDossier_;
     QColor couleur_ = Qt::black;
+    std::unique_ptr<QPrinter> imprimante_;
 };
 
 } // namespace commun

@@ -2,6 +2,8 @@
 
 #include "LectureRecette.h"
 #include "ModesListe.h"
+#include "RecetteAffichee.h"
+
 #include "commun/DialogueCommun.h"
 
 #include <QIcon>
@@ -95,6 +97,17 @@ public:
 
     // The key of the highlighted top-list entry ("" when none).
     QString cleSurlignee() const { return m_cleSurlignee; }
+
+    // --- what the recipe card reads and asks ---
+    // The recipe on display, copied from the panel's controls.
+    RecetteAffichee LireRecetteAffichee() const;
+    // The list the recipe on display came from: LFilms when ListeOrigine is "B" or
+    // the top list holds groups, else Liste.
+    QTreeWidget *listeRecetteAffichee() const;
+    // Selects the entry at `index` (from 0) of `liste` (Liste or LFilms) and reacts as
+    // to the user's own arrow key there (panel, title, highlight, editors). Nothing
+    // when the list has no such entry.
+    void SelectionnerEntree(QTreeWidget *liste, int index);
 
     // Hides every in-place editor of the recipe panel.
     void CacherListeModif();

@@ -31,12 +31,12 @@ public:
 
     // Opens Menu1 or Menu2 at the pointer, through the seam below when one is set.
     void ouvrirMenu1();
+    void ouvrirMenu2();
 
     // Parks the window where the user never sees it: wholly outside every screen,
     // above the main window's place `fenetrePrincipale`. A window manager that pulls
     // it back onto a screen finds it moved behind the main window, which is larger.
     void garer(const QRect &fenetrePrincipale);
-    void ouvrirMenu2();
     // Seam for tests: replaces the opening of a pop-up menu (which would wait for the
     // user) by whatever it does with the menu.
     static std::function<void(QMenu &)> &ouvertureMenu();

@@ -1,0 +1,185 @@
+#include "ImpressionFiche.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr int DtCentre = 0x01;
+constexpr int DtCentreVertical = 0x04;
+constexpr int DtCoupureMots = 0x10;
+constexpr int DrapeauxTitre = DtCentre | DtCentreVertical | DtCoupureMots;
+
+// To the nearest pixel, halves to the even neighbour.
+qint32 arrondi(double valeur)
+{
+    return qint32(std::nearbyint(valeur));
+}
+
+// A box `largeur` × `hauteur` twips scaled from (gauche, haut) pixels.
+Rectangle boite(qint32 gauche, qint32 haut, const ControleImprime &c, double r)
+{
+    return {gauche, haut, arrondi(r * c.largeur + gauche), arrondi(r * c.hauteur + haut)};
+}
+
+QRect versQRect(const Rectangle &z)
+{
+    return QRect(z.Left, z.Top, z.Right - z.Left, z.Bottom - z.Top);
+}
+
+} // namespace
+
+ImpressionFiche::ImpressionFiche(QPainter *imprimante, int largeurImprimable, double resolution)
+    : imprimante_(imprimante), largeurImprimable_(largeurImprimable), resolution_(resolution)
+{
+    if (imprimante_)
+        police_ = imprimante_->font();
+}
+
+void ImpressionFiche::SetupFontPrinter(const ControleImprime &Police)
+{
+    couleur_ = Police.couleur;
+    // Only the attributes: the face stays the printer's. A size in points on the
+    // card becomes points × 20 twips, scaled to pixels as every other length.
+    const double pixels = Police.police.pointSizeF() * 20 * rapport_;
+    police_.setBold(Police.police.bold());
+    police_.setItalic(Police.police.italic());
+    police_.setUnderline(Police.police.underline());
+    if (pixels > 0 && resolution_ > 0)
+        police_.setPointSizeF(pixels * 72 / resolution_);
+}
+
+void ImpressionFiche::dessiner(const QString &texte, int drapeaux)
+{
+    boites_.append({texte, ZoneImpression, drapeaux, police_});
+    if (!imprimante_ || texte.isEmpty())
+        return;
+    // DrawText with word break: the vertical centre holds for a single line only, so
+    // wrapped texts stand at the top; what passes the box's bottom is cut.
+    int alignement = Qt::AlignTop | Qt::TextWordWrap;
+    alignement |= (drapeaux & DtCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
+    const QRect zone = versQRect(ZoneImpression);
+    imprimante_->save();
+    imprimante_->setClipRect(zone);
+    imprimante_->setFont(police_);
+    imprimante_->setPen(couleur_);
+    imprimante_->drawText(zone, alignement, texte);
+    imprimante_->restore();
+}
+
+void ImpressionFiche::Imprimer(const FicheImprimee &f)
+{
+    boites_.clear();
+    const double r = largeurImprimable_ / f.largeurFenetre;
+    rapport_ = r;
+
+    // Title: the right margin is twice the left one.
+    const qint32 gaucheTitre = arrondi(r * f.Recette.gauche);
+    ZoneImpression = {gaucheTitre, 100, arrondi(largeurImprimable_ - 2.0 * gaucheTitre),
+                      arrondi(r * f.Recette.hauteur + 100)};
+    cadreTitre_ = ZoneImpression;
+    if (imprimante_) {
+        imprimante_->save();
+        imprimante_->setPen(QPen(Qt::black, 1));
+        imprimante_->setBrush(Qt::NoBrush);
+        imprimante_->drawRect(versQRect(ZoneImpression));
+        imprimante_->restore();
+    }
+    SetupFontPrinter(f.Recette);
+    dessiner(f.Recette.texte, DrapeauxTitre);
+    const qint32 infoTop = ZoneImpression.Bottom + 100;
+
+    // The picture, R times its size on the card, centred in the scaled frame.
+    const qint32 gauchePhoto = arrondi(r * f.CadrePhoto.gauche);
+    ZoneImpression = boite(gauchePhoto, ZoneImpression.Bottom + 30, f.CadrePhoto, r);
+    zonePhoto_ = ZoneImpression;
+    const double w = r * f.Photo.largeur;
+    const double h = r * f.Photo.hauteur;
+    const qint32 x =
+        ZoneImpression.Left + arrondi((ZoneImpression.Right - ZoneImpression.Left) - w) / 2;
+    const qint32 y =
+        ZoneImpression.Top + arrondi((ZoneImpression.Bottom - ZoneImpression.Top) - h) / 2;
+    placePhoto_ = QRectF(x, y, w, h);
+    if (imprimante_ && !f.image.isNull() && w > 0 && h > 0)
+        imprimante_->drawImage(placePhoto_, f.image);
+
+    const qint32 RL = ZoneImpression.Right + 250;
+    ZoneImpression.Left = RL;
+
+    // Three columns side by side, each 100 pixels right of the previous value box.
+    const std::array<std::pair<const ControleImprime *, const ControleImprime *>, 3> colonnes{{
+        {&f.Libelle[8], &f.Cout},
+        {&f.Libelle[9], &f.Diff},
+        {&f.Libelle[10], &f.Teneur},
+    }};
+    qint32 gauche = RL;
+    for (const auto &[titre, valeur] : colonnes) {
+        ZoneImpression = boite(gauche, infoTop, *titre, r);
+        SetupFontPrinter(*titre);
+        dessiner(titre->texte, DtCoupureMots);
+        ZoneImpression = boite(gauche, ZoneImpression.Bottom, *valeur, r);
+        SetupFontPrinter(*valeur);
+        dessiner(valeur->texte, DtCoupureMots);
+        gauche = ZoneImpression.Right + 100;
+    }
+    const qint32 LargeurChamp = ZoneImpression.Right - RL;
+
+    PlacerCatego(f.Libelle[7], f.Data[1], RL, ZoneImpression.Bottom, r, LargeurChamp);
+    PlacerCatego(f.Libelle[1], f.Data[2], RL, ZoneImpression.Bottom, r, LargeurChamp);
+    PlacerCatego(f.Libelle[2], f.Data[3], RL, ZoneImpression.Bottom, r, LargeurChamp);
+
+    const qint32 RLeft = arrondi(r * f.Libelle[0].gauche);
+    ZoneImpression = boite(RLeft, ZoneImpression.Bottom + 250, f.Libelle[0], r);
+    SetupFontPrinter(f.Libelle[0]);
+    dessiner(f.Libelle[0].texte, DtCoupureMots);
+
+    for (const auto &ligne : f.lignes)
+        PlacerInfo(ligne, r, RLeft);
+
+    PlacerDesc(f.Libelle[3], f.Prepa, r, RLeft);
+    PlacerDesc(f.Libelle[5], f.Deco, r, RLeft);
+}
+
+void ImpressionFiche::PlacerCatego(const ControleImprime &libelle, const ControleImprime &data,
+                                   qint32 RL, qint32 &RB, double Rapport, qint32 LargeurChamp)
+{
+    // RB may be ZoneImpression's own Bottom: read it before the box changes.
+    const qint32 haut = RB + 65;
+    ZoneImpression = boite(RL, haut, libelle, Rapport);
+    SetupFontPrinter(libelle);
+    dessiner(libelle.texte, DtCoupureMots);
+    const qint32 hautValeur = ZoneImpression.Bottom;
+    ZoneImpression = {RL, hautValeur, LargeurChamp + RL,
+                      arrondi(Rapport * data.hauteur + hautValeur)};
+    SetupFontPrinter(data);
+    dessiner(data.texte, DtCoupureMots);
+    RB = ZoneImpression.Bottom;
+}
+
+void ImpressionFiche::PlacerInfo(const std::array<ControleImprime, 3> &ligne, double Rapport,
+                                 qint32 RLeft)
+{
+    const qint32 haut = ZoneImpression.Bottom;
+    ZoneImpression = boite(RLeft, haut, ligne[0], Rapport);
+    SetupFontPrinter(ligne[0]);
+    dessiner(ligne[0].texte, DtCoupureMots);
+    ZoneImpression = boite(ZoneImpression.Right + 10, haut, ligne[1], Rapport);
+    SetupFontPrinter(ligne[1]);
+    dessiner(ligne[1].texte, DtCoupureMots);
+    const qint32 gauche = ZoneImpression.Right + 10;
+    ZoneImpression = {gauche, haut, arrondi(Rapport * ligne[2].largeur + gauche - 30),
+                      arrondi(Rapport * ligne[2].hauteur + haut)};
+    SetupFontPrinter(ligne[2]);
+    dessiner(ligne[2].texte, DtCoupureMots);
+}
+
+void ImpressionFiche::PlacerDesc(const ControleImprime &libelle, const ControleImprime &NomChamp,
+                                 double Rapport, qint32 RLeft)
+{
+    ZoneImpression = boite(RLeft, ZoneImpression.Bottom + 100, libelle, Rapport);
+    SetupFontPrinter(libelle);
+    dessiner(libelle.texte, DtCoupureMots);
+    ZoneImpression = boite(RLeft, ZoneImpression.Bottom, NomChamp, Rapport);
+    SetupFontPrinter(NomChamp);
+    dessiner(NomChamp.texte, DtCoupureMots);
+}
