@@ -62,13 +62,11 @@ public:
     // --- list modes and list filling ---
     // Switches to a mode and shows its first entry; false when the list could not be
     // filled (the failure was shown to the user).
-    // With `signaler` false, a failure is not told.
-    bool AfficherListe(int typeListe, bool signaler = true);
+    bool AfficherListe(int typeListe);
     // Fills the top list for a mode with a title and a count suffix of the caller's.
     // False when the database could not be read (the list is then empty, and the
     // marked sort button refills it).
-    bool RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe,
-                      bool signaler = true);
+    bool RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe);
     void ListerRecettesLiees(ModeListe mode);
     void InitCouleurSelection();
 
@@ -261,6 +259,7 @@ private:
     QList<std::array<commun::BoutonImage *, 3>> m_lignesLibres;  // rows out of use, hidden
     QString m_derniereCle;    // DerniereCle: the top-list key ListeHaute showed last
     bool m_listeRemplie = false; // the last fill of the top list read its mode
+    bool m_sansMessage = false;  // failures are not told (a failure was told already)
     QString m_cleSurlignee;   // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
     // The stored line behind each displayed ingredient row; none for the spare row.

@@ -16,6 +16,7 @@
 #include "commun/Twips.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTreeWidget>
 
@@ -28,6 +29,8 @@ void Frmmain::InitCouleurSelection()
 
 void Frmmain::signalerErreur(const QString &message)
 {
+    if (m_sansMessage)
+        return;
     Dialogues::message(message, Icone::Exclamation, Boutons::Ok, this);
 }
 
@@ -48,7 +51,7 @@ void Frmmain::appliquerDispositionMode(ModeListe mode)
 }
 
 bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
-                           const std::optional<QString> &suffixe, bool signaler)
+                           const std::optional<QString> &suffixe)
 {
     std::optional<QString> erreur;
     {
@@ -83,14 +86,13 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
     m_listeRemplie = !erreur;
     // Told once the hourglass and the loading panel are gone: the fill is over.
     if (erreur) {
-        if (signaler)
-            signalerErreur(*erreur);
+        signalerErreur(*erreur);
         return false;
     }
     return true;
 }
 
-bool Frmmain::AfficherListe(int typeListe, bool signaler)
+bool Frmmain::AfficherListe(int typeListe)
 {
     LTCentre2->show();
     Scroll0->hide();
@@ -98,7 +100,7 @@ bool Frmmain::AfficherListe(int typeListe, bool signaler)
     if (!mode)
         return true;
     const DefinitionTri &def = DefinitionTris().at(typeListe);
-    if (!RemplirListe(*mode, def.titre, def.suffixe, signaler))
+    if (!RemplirListe(*mode, def.titre, def.suffixe))
         return false;
     ListeHaute();
     if (*mode == ModeListe::TrisRecettes)
@@ -132,7 +134,8 @@ void Frmmain::clicBouton(int n)
         // fails too, the marked button refills.
         if (ancien) {
             Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0));
-            AfficherListe(int(*ancien), false);
+            const QScopedValueRollback sansMessage(m_sansMessage, true);
+            AfficherListe(int(*ancien));
         }
         bouton->setEnfonce(false);
         return;
