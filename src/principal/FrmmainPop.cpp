@@ -52,6 +52,8 @@ void Frmmain::connecterMenus()
     connect(pop->Supprimer, &QAction::triggered, this, [this] { supprimerEntree(); });
     connect(pop->ModifPhoto, &QAction::triggered, this, [this] { modifierPhoto(); });
     connect(pop->SuppPhoto, &QAction::triggered, this, [this] { supprimerPhoto(); });
+    // The right press on the photo frame opens the photo menu.
+    connect(this, &Frmmain::menuPhotoDemande, pop, &Pop::ouvrirMenu2);
 }
 
 void Frmmain::restaurerDepuisPop()

@@ -138,6 +138,7 @@ private slots:
     void modifierPhotoAnnule();
     void supprimerPhoto_data();
     void supprimerPhoto();
+    void boutonDroitSurLaPhoto();
 };
 
 void TestPop::initTestCase()
@@ -620,6 +621,23 @@ void TestPop::supprimerPhoto()
     if (oui)
         QCOMPARE(f.CadrePhoto->texte(), QStringLiteral("Pas de photo"));
     QVERIFY(QFile::exists(livre.photo)); // no picture file is deleted
+}
+
+void TestPop::boutonDroitSurLaPhoto()
+{
+    LivrePop livre;
+    BancPrincipal banc(livre, QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    cliquer(f.Liste, entree(f.Liste, QStringLiteral("Poulet basquaise")));
+    QString ouvert;
+    const auto seam = Pop::ouvertureMenu();
+    Pop::ouvertureMenu() = [&](QMenu &menu) { ouvert = menu.objectName(); };
+    QTest::mousePress(f.CadrePhoto, Qt::RightButton, {}, QPoint(4, 4));
+    Pop::ouvertureMenu() = seam;
+    QCOMPARE(ouvert, QStringLiteral("Menu2"));
+    QCOMPARE(f.pop->ModifPhoto->text(), QStringLiteral("&Modifier la photo"));
+    QCOMPARE(f.pop->SuppPhoto->text(), QStringLiteral("&Supprimer la photo"));
+    QVERIFY(banc.repondeur.fichiers.empty()); // no file dialog
 }
 
 // The settings store's folder is read once per process: it is set before anything
