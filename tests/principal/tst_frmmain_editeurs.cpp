@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -519,9 +520,13 @@ void TestFrmmainEditeurs::menuPhotoAuBoutonDroit()
     Banc banc;
     Frmmain &f = banc.f();
     QSignalSpy menu(&f, &Frmmain::menuPhotoDemande);
+    QStringList ouverts;
+    Pop::ouvertureMenu() = [&](QMenu &m) { ouverts << m.objectName(); };
     QTest::mouseClick(f.Data[5], Qt::LeftButton);
     QTest::mousePress(f.CadrePhoto, Qt::RightButton, {}, QPoint(3, 3));
     QCOMPARE(menu.size(), 1);
+    QCOMPARE(ouverts, QStringList{"Menu2"});
+    Pop::ouvertureMenu() = {};
     QVERIFY(f.LDureeReal->isVisible());
     QVERIFY(banc.repondeur.fichiers.empty());
 }
