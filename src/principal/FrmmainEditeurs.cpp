@@ -3,7 +3,6 @@
 // display, through the non-widget routines of EditionRecette.
 #include "EditionRecette.h"
 #include "Frmmain.h"
-#include "Pop.h"
 #include "base/RechercheEntree.h"
 #include "base/RoutinesBase.h"
 #include "base/Texte.h"
@@ -144,7 +143,6 @@ void Frmmain::connecterEditeurs()
             return false;
         });
     }
-    connect(this, &Frmmain::menuPhotoDemande, pop, &Pop::ouvrirMenu2);
     for (QWidget *cible : {static_cast<QWidget *>(CadrePhoto), static_cast<QWidget *>(Photo)}) {
         filtrer(cible, this, [this](QEvent &ev) {
             if (ev.type() != QEvent::MouseButtonPress)
