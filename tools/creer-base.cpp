@@ -1,6 +1,8 @@
 // Builds the shipped recipe book: creer-base <schema.sql> <exemples.sql> <installation.ini>
-// <db.mdb>. A book that is already there, the user's or an earlier build's, is left as it
-// is. The new book is written under a temporary name beside the target and renamed at
+// <db.mdb>. A book that is already there, the user's or an earlier build's, is never
+// replaced: it is only opened as the program opens it, which brings a book of an older
+// schema to the current one in place (all of it or nothing), so that standard tools
+// read it without waiting for the program's first start. The new book is written under a temporary name beside the target and renamed at
 // the end, so a failed build never leaves a half-written db.mdb.
 
 #include "base/Connexion.h"
@@ -45,15 +47,23 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString cible = arguments.at(4);
-    if (QFileInfo::exists(cible)) {
-        sortie << "Base de recettes déjà présente, laissée telle quelle : " << cible << '\n';
-        return 0;
-    }
-
     const QString motDePasse = base::ReglagesInstallation::lire(arguments.at(3)).motDePasseBase;
     if (motDePasse.isEmpty()) {
         erreurs << "Aucun mot de passe MotDePasseBase dans « " << arguments.at(3) << " ».\n";
         return 1;
+    }
+    if (QFileInfo::exists(cible)) {
+        // A book that does not open here (in use, another password) is the user's
+        // business, not the build's: it stays as it is and the build goes on.
+        try {
+            base::Connexion::ouvrir(base::ParametresBase{cible, motDePasse});
+            sortie << "Base de recettes déjà présente, gardée au schéma courant : " << cible
+                   << '\n';
+        } catch (const base::ErreurBase &e) {
+            sortie << "Base de recettes déjà présente, laissée telle quelle : " << cible << " ("
+                   << e.erreur().message << ")\n";
+        }
+        return 0;
     }
 
     const QString provisoire =

@@ -118,6 +118,7 @@ private slots:
     void constructionDansUnDossierVide();
     void baseExistanteJamaisRemplacee_data();
     void baseExistanteJamaisRemplacee();
+    void baseAncienneMiseAuSchemaCourant();
     void constructionEchoueeNeLaisseRien_data();
     void constructionEchoueeNeLaisseRien();
 
@@ -180,6 +181,24 @@ void TestBaseLivree::baseExistanteJamaisRemplacee()
     QVERIFY2(e.code == 0, qPrintable(e.sortie));
     QVERIFY2(e.sortie.contains(QStringLiteral("déjà présente")), qPrintable(e.sortie));
     QVERIFY(contenu(cible) == avant);
+    QCOMPARE(fichiers(dossier.path()), QStringList{QStringLiteral("db.mdb")});
+}
+
+// A program folder built before the schema change kept its old book, which the stock
+// shell could not read until the program's first start: the build converts it in place.
+void TestBaseLivree::baseAncienneMiseAuSchemaCourant()
+{
+    QTemporaryDir dossier;
+    const QString cible = dossier.filePath(QStringLiteral("db.mdb"));
+    QVERIFY(QFile::copy(QStringLiteral(MIJOTINE_LIVRE_VERSION0), cible));
+    QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::WriteOwner));
+
+    const Execution e = creerBase(cible);
+    QVERIFY2(e.code == 0, qPrintable(e.sortie));
+    QVERIFY2(e.sortie.contains(QStringLiteral("déjà présente")), qPrintable(e.sortie));
+    const QString defaut =
+        DefautShellStandard(cible, MotDePasse, 9, QStringLiteral("VALUES(1,'Tarte aux pommes'"));
+    QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     QCOMPARE(fichiers(dossier.path()), QStringList{QStringLiteral("db.mdb")});
 }
 
