@@ -3,6 +3,7 @@
 #include "ChargerAlbums.h"
 #include "DispositionFiche.h"
 #include "commun/BoutonImage.h"
+#include "commun/Centrage.h"
 #include "commun/Couleurs.h"
 #include "commun/CurseurSablier.h"
 #include "commun/ImageRessource.h"
@@ -12,10 +13,8 @@
 #include "commun/Twips.h"
 #include "principal/Frmmain.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -94,10 +93,7 @@ FicheAlbum::FicheAlbum(Frmmain &principale)
 void FicheAlbum::construire()
 {
     setFixedSize(twips::taille(LargeurFenetre, HauteurFenetre));
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->availableGeometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
-    }
+    centrerSurEcran(*this);
     SSSplash1 = new Peau(this);
     SSSplash1->setObjectName(QStringLiteral("SSSplash1"));
     SSSplash1->setGeometry(rect());

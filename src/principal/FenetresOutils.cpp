@@ -1,11 +1,10 @@
 #include "FenetresOutils.h"
 
 #include "Frmmain.h"
+#include "commun/Centrage.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHash>
-#include <QScreen>
 
 namespace {
 
@@ -87,11 +86,7 @@ QWidget *FenetresOutils::afficherALaPlace(QWidget *fenetre, Frmmain &principale)
 {
     QWidget *principal = &principale;
     fenetre->setWindowModality(Qt::ApplicationModal);
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        QRect place = fenetre->frameGeometry();
-        place.moveCenter(ecran->availableGeometry().center());
-        fenetre->move(place.topLeft());
-    }
+    commun::centrerSurEcran(*fenetre);
     new Retour(fenetre, principal);
     principal->hide();
     fenetre->show();

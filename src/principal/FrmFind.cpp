@@ -6,6 +6,7 @@
 #include "commun/BoutonImage.h"
 #include "commun/BoutonOption.h"
 #include "commun/CaseACocher.h"
+#include "commun/Centrage.h"
 #include "commun/CurseurSablier.h"
 #include "commun/Dialogues.h"
 #include "commun/ImageRessource.h"
@@ -16,11 +17,9 @@
 #include "commun/Twips.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QTreeWidget>
 
 using namespace commun;
@@ -58,11 +57,7 @@ FrmFind::FrmFind(Frmmain &principale)
 {
     setObjectName(QStringLiteral("FrmFind"));
     setFixedSize(twips::taille(Largeur, Hauteur));
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        QRect place = rect();
-        place.moveCenter(ecran->availableGeometry().center());
-        move(place.topLeft());
-    }
+    centrerSurEcran(*this);
     construire();
 
     // Load.

@@ -3,6 +3,7 @@
 #include "Frmmain.h"
 #include "commun/BoutonImage.h"
 #include "commun/BoutonOption.h"
+#include "commun/Centrage.h"
 #include "commun/Couleurs.h"
 #include "commun/ImageRessource.h"
 #include "commun/Panneau.h"
@@ -10,9 +11,7 @@
 #include "commun/Reglages.h"
 #include "commun/Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 using namespace commun;
 
@@ -32,11 +31,7 @@ Patch::Patch(Frmmain &principale)
 {
     setObjectName(QStringLiteral("Patch"));
     setFixedSize(twips::taille(2520, 2220));
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        QRect place = rect();
-        place.moveCenter(ecran->availableGeometry().center());
-        move(place.topLeft());
-    }
+    centrerSurEcran(*this);
     construire();
 
     // Load.

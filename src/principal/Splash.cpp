@@ -3,6 +3,7 @@
 #include "Frmmain.h"
 #include "commun/BoutonImage.h"
 #include "commun/CaseACocher.h"
+#include "commun/Centrage.h"
 #include "commun/Dialogues.h"
 #include "commun/ImageRessource.h"
 #include "commun/Peau.h"
@@ -11,8 +12,6 @@
 #include "commun/Twips.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -54,11 +53,7 @@ Splash::Splash(const Frmmain &principale)
 {
     setObjectName(QStringLiteral("Splash"));
     setFixedSize(twips::taille(Largeur, Hauteur));
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        QRect place = rect();
-        place.moveCenter(ecran->availableGeometry().center());
-        move(place.topLeft());
-    }
+    centrerSurEcran(*this);
     construire();
 
     // Load.
