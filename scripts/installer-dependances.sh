@@ -11,7 +11,7 @@ paquets=(
   libgl-dev libxkbcommon-dev
   libsqlcipher-dev sqlcipher libssl-dev libicu-dev
   libsane-dev sane-utils libsane1
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
   libbenchmark-dev
   clang libclang-rt-14-dev
