@@ -11,7 +11,7 @@
 #include "principal/Frmmain.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -21,24 +21,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     commun::Application::preparer();
     EnregistrerFenetresPrincipal();
+    Frmmain fenetre;
     // Tool windows of the libraries above the main window.
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
-    // The web import window lives for the whole run: leaving it only hides it. It goes
-    // before the main window it was built over.
-    QPointer<Facile> facile;
+    // The web import window lives for the whole run: leaving it only hides it. Declared
+    // after the main window it is built over, it goes first.
+    std::unique_ptr<Facile> facile;
     FenetresOutils::enregistrer(1, [&facile](Frmmain &principale) -> QWidget * {
         if (!facile)
-            facile = new Facile(principale);
-        return FenetresOutils::afficherALaPlace(facile, principale);
+            facile = std::make_unique<Facile>(principale);
+        return FenetresOutils::afficherALaPlace(facile.get(), principale);
     });
     FenetresOutils::enregistrer(2, AfficherFiche);
     FenetresOutils::enregistrer(3, AfficherAcquisition);
-    Frmmain fenetre;
     if (fenetre.Charger() == Frmmain::Demarrage::Refuse)
         return 0;
-    const int code = app.exec();
-    delete facile;
-    return code;
+    return app.exec();
 }

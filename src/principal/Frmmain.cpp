@@ -2,7 +2,6 @@
 
 #include "BarreChargement.h"
 #include "Pop.h"
-
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
 #include "commun/ImageRessource.h"
@@ -26,7 +25,10 @@ namespace {
 constexpr int LargeurFenetre = 15360;
 constexpr int HauteurFenetre = 11565;
 
-QString nomIndexe(const char *nom, int i) { return QString::fromLatin1(nom) + QLatin1Char('_') + QString::number(i); }
+QString nomIndexe(const char *nom, int i)
+{
+    return QString::fromLatin1(nom) + QLatin1Char('_') + QString::number(i);
+}
 
 // Places of the tool bar, in twips: button, then caption panel.
 struct PlaceOutil
@@ -38,11 +40,13 @@ struct PlaceOutil
 };
 
 const PlaceOutil PlacesOutils[11] = {
-    {600, 750, 795, 700, 360, 1450, 1200, 200, "Ajouter manuellement une recette", "Création manuelle"},
+    {600, 750, 795, 700, 360, 1450, 1200, 200, "Ajouter manuellement une recette",
+     "Création manuelle"},
     {1920, 600, 795, 700, 1800, 1300, 1000, 195, nullptr, "Création facile"},
     {5760, 330, 795, 650, 5760, 1000, 765, 315, "Consulter les fiches", "Fiches de recettes"},
     {3240, 520, 795, 600, 3240, 1130, 795, 315, "Acquérir une image", "Acquisition des images"},
-    {4560, 370, 795, 600, 4560, 1000, 800, 315, "Rechercher une recette", "Recherche multicritères"},
+    {4560, 370, 795, 600, 4560, 1000, 800, 315, "Rechercher une recette",
+     "Recherche multicritères"},
     {7005, 2000, 915, 795, 7000, 2620, 960, 195, "Sauvegarder la base", "Sauvegarde"},
     {7005, 3050, 915, 795, 7000, 3680, 960, 195, "Restaurer une base", "Restauration"},
     {7005, 5800, 915, 795, 7000, 6400, 970, 400, nullptr, "Site du          partenaire"},
@@ -66,8 +70,9 @@ const PlaceTri PlacesTris[8] = {
 
 // The headings of the recipe panel, Libelle(0..10).
 const char *const TitresLibelles[11] = {
-    "Ingrédients", "Nombre de Personnes", "Type de Plat", "Préparation", "Compléments",
-    "Durée Réalisation", nullptr, "Durée Cuisson", "Coût", "Difficulté", "Conseil Vin",
+    "Ingrédients", "Nombre de Personnes", "Type de Plat", "Préparation",
+    "Compléments", "Durée Réalisation",   nullptr,        "Durée Cuisson",
+    "Coût",        "Difficulté",          "Conseil Vin",
 };
 
 QLabel *etiquette(QWidget *parent, const QString &nom)
@@ -106,8 +111,7 @@ std::function<void()> &Frmmain::terminerProgramme()
     return f;
 }
 
-Frmmain::Frmmain(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+Frmmain::Frmmain(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     // The pictures live in this static library: make sure the linker keeps them.
     Q_INIT_RESOURCE(ressources);
@@ -121,8 +125,6 @@ Frmmain::~Frmmain()
     // Closing the window moves the focus and the pointer: nothing of that may reach
     // the handlers of a window being taken apart (an open rename would be written).
     detacherEvenements();
-    // Pop has no parent: it stands in the task bar on its own.
-    delete pop;
 }
 
 void Frmmain::construire()
@@ -147,7 +149,7 @@ void Frmmain::construire()
     ImageTemp->setGeometry(twips::rectangle(14280, 8520, 735, 855));
     ImageTemp->hide();
 
-    pop = new Pop();
+    pop = std::make_unique<Pop>();
     connecterOutils();
     connecterEvenements();
     connecterEditeurs();
@@ -302,7 +304,7 @@ void Frmmain::construirePanneauRecette()
     policeTitre.setUnderline(true);
     for (int i = 0; i < 11; ++i) {
         if (!TitresLibelles[i])
-            continue;  // Libelle(6) is no heading of the panel
+            continue; // Libelle(6) is no heading of the panel
         QLabel *l = etiquette(ContenuRecette, nomIndexe("Libelle", i));
         l->setFont(policeTitre);
         l->setText(QString::fromUtf8(TitresLibelles[i]));
@@ -376,7 +378,8 @@ void Frmmain::ajouterLigneIngredients()
 
 void Frmmain::retirerLigneIngredients()
 {
-    const std::array<BoutonImage *, 3> ligne{Quantite.takeLast(), Mesure.takeLast(), Ingre.takeLast()};
+    const std::array<BoutonImage *, 3> ligne{Quantite.takeLast(), Mesure.takeLast(),
+                                             Ingre.takeLast()};
     for (BoutonImage *b : ligne) {
         b->hide();
         b->setObjectName(QString());
@@ -400,9 +403,15 @@ void Frmmain::construireEditeurs()
     LDiff->resize(twips::versPixels(1815), LDiff->height());
 }
 
-QString Frmmain::ListeOrigine() const { return Outils[2]->property("tag").toString(); }
+QString Frmmain::ListeOrigine() const
+{
+    return Outils[2]->property("tag").toString();
+}
 
-void Frmmain::definirListeOrigine(const QString &origine) { Outils[2]->setProperty("tag", origine); }
+void Frmmain::definirListeOrigine(const QString &origine)
+{
+    Outils[2]->setProperty("tag", origine);
+}
 
 std::optional<ModeListe> Frmmain::modeEnVigueur() const
 {

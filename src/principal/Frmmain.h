@@ -3,16 +3,15 @@
 #include "LectureRecette.h"
 #include "ModesListe.h"
 #include "RecetteAffichee.h"
-
 #include "commun/DialogueCommun.h"
 
 #include <QIcon>
 #include <QList>
 #include <QString>
 #include <QWidget>
-
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -251,16 +250,17 @@ public:
     QComboBox *LIngre = nullptr;
     // The image list Img: index 1 recipes, 2 to 8 the group modes 1 to 7.
     std::array<QIcon, 9> Img{};
-    Pop *pop = nullptr;
+    // Pop has no parent: it stands in the task bar on its own.
+    std::unique_ptr<Pop> pop;
     // The one common dialog: a setting made for one dialog stays for the next.
     commun::DialogueCommun CommonDialog1;
 
 private:
-    QList<std::array<commun::BoutonImage *, 3>> m_lignesLibres;  // rows out of use, hidden
-    QString m_derniereCle;    // DerniereCle: the top-list key ListeHaute showed last
+    QList<std::array<commun::BoutonImage *, 3>> m_lignesLibres; // rows out of use, hidden
+    QString m_derniereCle;       // DerniereCle: the top-list key ListeHaute showed last
     bool m_listeRemplie = false; // the last fill of the top list read its mode
     bool m_sansMessage = false;  // failures are not told (a failure was told already)
-    QString m_cleSurlignee;   // the highlighted top-list entry, by key
+    QString m_cleSurlignee;      // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
     // The stored line behind each displayed ingredient row; none for the spare row.
     QList<std::optional<base::LigneIngre>> m_lignesStockees;

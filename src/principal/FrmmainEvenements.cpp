@@ -78,7 +78,7 @@ void Frmmain::detacherEvenements()
     }
     for (QObject *enfant : findChildren<QObject *>())
         disconnect(enfant, nullptr, this, nullptr);
-    disconnect(pop, nullptr, this, nullptr);
+    disconnect(pop.get(), nullptr, this, nullptr);
     disconnect(pop->Modifier, nullptr, this, nullptr);
 }
 

@@ -81,10 +81,10 @@ void Frmmain::connecterOutils()
     }
     Btn_Min->connecterAction(this, [this] { minimiser(); });
     Btn_Quit->connecterAction(this, [this] { fermer(); });
-    connect(pop, &Pop::fermetureDemandee, this, [this] { Quitter(); });
+    connect(pop.get(), &Pop::fermetureDemandee, this, [this] { Quitter(); });
     // Minimising the task-bar window hides the program; restoring it brings the main
     // window back, with the window of the last tool.
-    connect(pop, &Pop::reduite, this, [this](bool minimisee) {
+    connect(pop.get(), &Pop::reduite, this, [this](bool minimisee) {
         if (minimisee)
             hide();
         else

@@ -53,7 +53,7 @@ void Frmmain::connecterMenus()
     connect(pop->ModifPhoto, &QAction::triggered, this, [this] { modifierPhoto(); });
     connect(pop->SuppPhoto, &QAction::triggered, this, [this] { supprimerPhoto(); });
     // The right press on the photo frame opens the photo menu.
-    connect(this, &Frmmain::menuPhotoDemande, pop, &Pop::ouvrirMenu2);
+    connect(this, &Frmmain::menuPhotoDemande, pop.get(), &Pop::ouvrirMenu2);
 }
 
 void Frmmain::restaurerDepuisPop()

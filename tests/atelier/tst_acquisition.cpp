@@ -1,10 +1,10 @@
 #include "ConfigurationSane.h"
+#include "RepondeurTest.h"
 #include "atelier/Acquisition.h"
 #include "atelier/OperationsImage.h"
 #include "base/DossierProgramme.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
-#include "commun/RepondeurTest.h"
 
 #include <QApplication>
 #include <QClipboard>

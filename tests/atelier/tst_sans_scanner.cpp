@@ -1,9 +1,9 @@
 #include "ConfigurationSane.h"
+#include "RepondeurTest.h"
 #include "atelier/Acquisition.h"
 #include "atelier/ScannerSane.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
-#include "commun/RepondeurTest.h"
 
 #include <QTest>
 

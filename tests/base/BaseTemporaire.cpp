@@ -1,6 +1,7 @@
 #include "BaseTemporaire.h"
 
 #include "base/Connexion.h"
+#include "base/JeuEnregistrements.h"
 
 #include <QFile>
 
@@ -16,6 +17,20 @@ BaseTemporaire::BaseTemporaire(const QString &motDePasse)
 void BaseTemporaire::executer(const QString &sql) const
 {
     base::Connexion::ouvrir(m_parametres).executerScript(sql);
+}
+
+QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql)
+{
+    base::Connexion c = base::Connexion::ouvrir(base.parametres());
+    base::JeuEnregistrements jeu = c.selectionner(sql);
+    QList<QVariantList> lignes;
+    for (; !jeu.fin(); jeu.suivant()) {
+        QVariantList ligne;
+        for (int i = 0; i < jeu.nombreChamps(); ++i)
+            ligne.append(jeu.champ(i));
+        lignes.append(ligne);
+    }
+    return lignes;
 }
 
 QByteArray ContenuFichier(const QString &chemin)

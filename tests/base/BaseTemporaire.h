@@ -3,7 +3,9 @@
 #include "base/ParametresBase.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 // A fresh database with the shipped schema in a temporary folder, made the
 // process-wide database for the routines. Empty tables: each test adds its rows.
@@ -20,6 +22,9 @@ private:
     QTemporaryDir m_dossier;
     base::ParametresBase m_parametres;
 };
+
+// Every row a query of the test's own text returns, its fields by position.
+QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql);
 
 // A file's whole content, empty when it cannot be read; and a file written whole
 // (false when it could not be).

@@ -26,25 +26,31 @@ private slots:
 
 void TestConversions::twipsEnPixels_data()
 {
+    // The figures of the layouts: a place in twips, the pixel it lands on, and the exact
+    // pixel count a stretched picture or a printout is drawn at.
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
-    QTest::newRow("zéro") << 0 << 0;
-    QTest::newRow("un pixel") << 15 << 1;
-    QTest::newRow("moins d'un demi") << 7 << 0;
-    QTest::newRow("plus d'un demi") << 8 << 1;
-    QTest::newRow("largeur de la fenêtre") << 15360 << 1024;
-    QTest::newRow("hauteur de la fenêtre") << 11565 << 771;
-    QTest::newRow("écran minimum") << 12000 << 800;
-    QTest::newRow("fenêtre parquée hors écran") << -1000 << -67;
-    QTest::newRow("négatif moins d'un demi") << -7 << 0;
+    QTest::addColumn<double>("exact");
+    QTest::newRow("zéro") << 0 << 0 << 0.0;
+    QTest::newRow("un pixel") << 15 << 1 << 1.0;
+    QTest::newRow("moins d'un demi") << 7 << 0 << 0.46667;
+    QTest::newRow("plus d'un demi") << 8 << 1 << 0.53333;
+    QTest::newRow("marge de l'image") << 400 << 27 << 26.66667;
+    QTest::newRow("largeur de la fenêtre") << 15360 << 1024 << 1024.0;
+    QTest::newRow("hauteur de la fenêtre") << 11565 << 771 << 771.0;
+    QTest::newRow("écran minimum") << 12000 << 800 << 800.0;
+    QTest::newRow("fenêtre parquée hors écran") << -1000 << -67 << -66.66667;
+    QTest::newRow("négatif moins d'un demi") << -7 << 0 << -0.46667;
 }
 
 void TestConversions::twipsEnPixels()
 {
     QFETCH(int, twips);
     QFETCH(int, pixels);
+    QFETCH(double, exact);
     QCOMPARE(twips::versPixels(twips), pixels);
-    QCOMPARE(twips::versPixels(double(twips)), twips / 15.0);
+    QVERIFY2(qAbs(twips::versPixels(double(twips)) - exact) < 1e-4,
+             qPrintable(QString::number(twips::versPixels(double(twips)))));
 }
 
 void TestConversions::pixelsEnTwips()

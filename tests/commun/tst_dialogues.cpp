@@ -1,7 +1,8 @@
+#include "QuandModal.h"
+#include "RepondeurTest.h"
 #include "commun/Application.h"
 #include "commun/DialogueCommun.h"
 #include "commun/Dialogues.h"
-#include "commun/RepondeurTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "QuandModal.h"
 #include <QTimer>
 #include <functional>
 
@@ -24,7 +23,6 @@ Q_DECLARE_METATYPE(commun::Boutons)
 Q_DECLARE_METATYPE(commun::Reponse)
 
 namespace {
-
 
 QString sansEsperluette(QString texte)
 {

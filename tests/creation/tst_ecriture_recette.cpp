@@ -20,20 +20,6 @@ Q_DECLARE_METATYPE(creation::ChampRefuse)
 
 namespace {
 
-QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql)
-{
-    base::Connexion c = base::Connexion::ouvrir(base.parametres());
-    base::JeuEnregistrements jeu = c.selectionner(sql);
-    QList<QVariantList> lignes;
-    for (; !jeu.fin(); jeu.suivant()) {
-        QVariantList ligne;
-        for (int i = 0; i < jeu.nombreChamps(); ++i)
-            ligne.append(jeu.champ(i));
-        lignes.append(ligne);
-    }
-    return lignes;
-}
-
 qint64 compter(const BaseTemporaire &base, const QString &table)
 {
     return lignesDe(base, QStringLiteral("SELECT count(*) FROM ") + table).at(0).at(0).toLongLong();

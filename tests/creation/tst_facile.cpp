@@ -1,6 +1,7 @@
 // The web import window on the real browser engine, offscreen: its start page, the page
 // test, back and forward, the import's working files, the review panel and the visits.
 #include "BaseTemporaire.h"
+#include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/JeuEnregistrements.h"
@@ -8,7 +9,6 @@
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
-#include "commun/RepondeurTest.h"
 #include "creation/Facile.h"
 #include "creation/Navigateur.h"
 #include "principal/FenetresOutils.h"
@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -100,20 +101,6 @@ private:
     bool m_retenir = false;
     QList<QPointer<QTcpSocket>> m_enAttente;
 };
-
-QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql)
-{
-    base::Connexion c = base::Connexion::ouvrir(base.parametres());
-    base::JeuEnregistrements jeu = c.selectionner(sql);
-    QList<QVariantList> lignes;
-    for (; !jeu.fin(); jeu.suivant()) {
-        QVariantList ligne;
-        for (int i = 0; i < jeu.nombreChamps(); ++i)
-            ligne.append(jeu.champ(i));
-        lignes.append(ligne);
-    }
-    return lignes;
-}
 
 } // namespace
 
@@ -450,13 +437,18 @@ void TstFacile::quitterEtRevenir()
     f.Quit->setEnfonce(true);
     QVERIFY(!f.isVisible());
     QVERIFY(!f.Quit->estEnfonce());
+    QSignalSpy chargements(f.WebBrowser1->page(), &QWebEnginePage::loadStarted);
     QCOMPARE(FenetresOutils::afficher(1, *m_principale), static_cast<QWidget *>(&f));
     QVERIFY(f.isVisible());
     QVERIFY(!m_principale->isVisible());
     QVERIFY(f.Fond->isVisible());
     QCOMPARE(f.TitreRecette->text(), QStringLiteral("Velouté"));
     QCOMPARE(f.Ingre[0]->text(), QStringLiteral("carottes"));
-    QTest::qWait(200);
+    // Whatever the new showing posted has run once a timer posted after it fires.
+    bool passe = false;
+    QTimer::singleShot(0, &f, [&passe] { passe = true; });
+    QTRY_VERIFY(passe);
+    QCOMPARE(chargements.count(), 0);
     QCOMPARE(f.WebBrowser1->page()->url(), adresse);
     QCOMPARE(f.testsDePage(), tests);
     f.Revenir->setEnfonce(true);

@@ -1,6 +1,7 @@
 // The manual entry window driven through its named controls: its lists, its create
 // button with the writer behind it, and its quit button.
 #include "BaseTemporaire.h"
+#include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/JeuEnregistrements.h"
@@ -9,7 +10,6 @@
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
-#include "commun/RepondeurTest.h"
 #include "creation/EcritureRecette.h"
 #include "creation/Manuelle.h"
 #include "principal/FenetresOutils.h"
@@ -33,20 +33,6 @@
 using namespace commun;
 
 namespace {
-
-QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql)
-{
-    base::Connexion c = base::Connexion::ouvrir(base.parametres());
-    base::JeuEnregistrements jeu = c.selectionner(sql);
-    QList<QVariantList> lignes;
-    for (; !jeu.fin(); jeu.suivant()) {
-        QVariantList ligne;
-        for (int i = 0; i < jeu.nombreChamps(); ++i)
-            ligne.append(jeu.champ(i));
-        lignes.append(ligne);
-    }
-    return lignes;
-}
 
 QStringList entrees(const QComboBox *liste)
 {

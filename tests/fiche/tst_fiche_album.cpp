@@ -2,12 +2,12 @@
 // known book of LivreTest: the copy of the recipe on display, paging through the
 // list it came from, tool 2, the printer set-up and a real print to PDF.
 #include "LivreTest.h"
+#include "RepondeurTest.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
-#include "commun/RepondeurTest.h"
 #include "commun/Twips.h"
 #include "fiche/ChargerAlbums.h"
 #include "fiche/FicheAlbum.h"
@@ -52,7 +52,7 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop;
+        QPointer<QWidget> pop = fenetre->pop.get();
         fenetre.reset();
         delete pop.data();
     }

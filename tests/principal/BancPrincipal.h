@@ -1,7 +1,7 @@
 #pragma once
 
+#include "RepondeurTest.h"
 #include "commun/Dialogues.h"
-#include "commun/RepondeurTest.h"
 
 #include <QString>
 #include <QStringList>

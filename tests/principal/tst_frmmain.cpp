@@ -1,6 +1,8 @@
 // The main window driven through its named controls: start-up, list modes,
 // top-list selection and recipe display, on the small known book of LivreTest.
 #include "LivreTest.h"
+#include "QuandModal.h"
+#include "RepondeurTest.h"
 #include "base/CleDerivee.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
@@ -13,7 +15,6 @@
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
 #include "commun/RepondeurQt.h"
-#include "commun/RepondeurTest.h"
 #include "commun/Twips.h"
 #include "principal/EtatProgramme.h"
 #include "principal/Frmmain.h"
@@ -37,8 +38,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "QuandModal.h"
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -114,7 +113,7 @@ struct Banc
     ~Banc()
     {
         // The task-bar window is a top-level of its own: never left behind.
-        QPointer<QWidget> pop = fenetre->pop;
+        QPointer<QWidget> pop = fenetre->pop.get();
         fenetre.reset();
         delete pop.data();
     }
@@ -230,7 +229,6 @@ struct AutreCopie
         }
     }
 };
-
 
 void ecrireImage(const QString &chemin, QSize taille, const char *format)
 {
@@ -641,8 +639,8 @@ void TestFrmmain::cleDeriveeUneFoisParLancement()
     Banc banc;
     QFile installation(banc.livre.dossier() + QStringLiteral("/installation.ini"));
     QVERIFY(installation.open(QIODevice::WriteOnly));
-    installation.write("[Installation]\nMotDePasseBase=" +
-                       banc.livre.parametres().motDePasse.toUtf8() + "\n");
+    installation.write(
+        "[Installation]\nMotDePasseBase=" + banc.livre.parametres().motDePasse.toUtf8() + "\n");
     installation.close();
     reglerTris(QStringLiteral("0"));
     const int avant = base::NombreDerivations();
@@ -1260,7 +1258,7 @@ void TestFrmmain::numeroSansRecette()
     QCOMPARE(lignesAffichees(f),
              (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
-    QVERIFY(!f.recetteAffichee());  // nothing to write to
+    QVERIFY(!f.recetteAffichee()); // nothing to write to
 }
 
 void TestFrmmain::parcoursSansEcriture()

@@ -2,6 +2,7 @@
 // book of LivreTest: the value fields' editors, the ingredient rows, the two texts and
 // the photo frame. Every edit must show again once the recipe is selected anew.
 #include "LivreTest.h"
+#include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/JeuEnregistrements.h"
@@ -10,7 +11,6 @@
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
 #include "commun/Reglages.h"
-#include "commun/RepondeurTest.h"
 #include "principal/Frmmain.h"
 #include "principal/Pop.h"
 
@@ -59,7 +59,7 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop;
+        QPointer<QWidget> pop = fenetre->pop.get();
         fenetre.reset();
         delete pop.data();
     }

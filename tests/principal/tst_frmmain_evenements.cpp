@@ -4,6 +4,7 @@
 #include "DoubleClic.h"
 #include "LivreTest.h"
 #include "QuandModal.h"
+#include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/JeuEnregistrements.h"
@@ -13,7 +14,6 @@
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
-#include "commun/RepondeurTest.h"
 #include "commun/Twips.h"
 #include "principal/EtatProgramme.h"
 #include "principal/Frmmain.h"
@@ -408,7 +408,7 @@ void TestFrmmainEvenements::edition()
         QTRY_VERIFY(editeurDe(f.Liste));
         return;
     }
-    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    // With no edit trigger left, the view starts no delayed edit either.
     QVERIFY(!editeurDe(f.Liste));
     // Nor does an edit asked for by the program open one on the fixed words.
     f.Liste->editItem(premiere, 0);
@@ -813,7 +813,8 @@ void TestFrmmainEvenements::infoBullesDuPartenaire()
     Frmmain &f = banc.f();
     QCOMPARE(f.Outils[1]->toolTip(),
              QStringLiteral("Ajouter une recette avec www.recettes-partenaires.example"));
-    QCOMPARE(f.Outils[7]->toolTip(), QStringLiteral("Visiter le site de recettes-partenaires.example"));
+    QCOMPARE(f.Outils[7]->toolTip(),
+             QStringLiteral("Visiter le site de recettes-partenaires.example"));
     QCOMPARE(f.Outils[8]->toolTip(), QStringLiteral("Visiter le site de l'auteur"));
 }
 

@@ -1,6 +1,7 @@
 // The main window's file commands driven through its tools and its picture chooser:
 // backup (tool 5), restore (tool 6) and ChoisirImage, on the known book of LivreTest.
 #include "LivreTest.h"
+#include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/CopieBase.h"
 #include "base/DossierProgramme.h"
@@ -9,7 +10,6 @@
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
 #include "commun/Reglages.h"
-#include "commun/RepondeurTest.h"
 #include "principal/Frmmain.h"
 #include "principal/Pop.h"
 
@@ -60,7 +60,7 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop;
+        QPointer<QWidget> pop = fenetre->pop.get();
         fenetre.reset();
         delete pop.data();
     }

@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace importation {
 
@@ -21,7 +22,8 @@ QByteArray Telecharger(const QString &adresse, const LimitesTelechargement &limi
     requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     requete.setMaximumRedirectsAllowed(5);
-    QNetworkReply *reponse = reseau.get(requete);
+    const std::unique_ptr<QNetworkReply> possede(reseau.get(requete));
+    QNetworkReply *reponse = possede.get();
     reponse->setReadBufferSize(0);
 
     QByteArray octets;
@@ -58,7 +60,6 @@ QByteArray Telecharger(const QString &adresse, const LimitesTelechargement &limi
     const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool reussi =
         !refuse && reponse->error() == QNetworkReply::NoError && statut >= 200 && statut < 300;
-    delete reponse;
     return reussi ? octets : QByteArray();
 }
 

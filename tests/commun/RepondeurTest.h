@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Repondeur.h"
+#include "commun/Repondeur.h"
 
 #include <deque>
 #include <vector>
