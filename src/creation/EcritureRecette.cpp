@@ -156,9 +156,10 @@ ResultatCreation CreerRecette(const RecetteSaisie &saisie, Variante variante,
                               const QString &dossierPhotos)
 {
     ResultatCreation r;
-    r.titre = NettoyerTitre(saisie.titre, variante);
+    r.titre = saisie.titre;
     r.dureeRealisation = saisie.dureeRealisation;
-    if (base::Rogner(r.titre).isEmpty()) {
+    const QString titre = NettoyerTitre(saisie.titre, variante);
+    if (base::Rogner(titre).isEmpty()) {
         r.message = MessageTitreManquant;
         r.champ = ChampRefuse::Titre;
         return r;
@@ -175,11 +176,11 @@ ResultatCreation CreerRecette(const RecetteSaisie &saisie, Variante variante,
         dureeRealisation.replace(QStringLiteral("</B>"), QStringLiteral(" "));
     }
     try {
-        const Ecriture e = ecrire(saisie, variante, r.titre, dureeRealisation);
+        const Ecriture e = ecrire(saisie, variante, titre, dureeRealisation);
         r.issue = Issue::Creee;
         r.numero = e.numero;
         r.photo = e.photo;
-        r.titre.remove(QStringLiteral("<BR>"));
+        r.titre = QString(titre).remove(QStringLiteral("<BR>"));
         r.dureeRealisation = dureeRealisation;
         r.nouvellesQuantites = e.quantites;
         r.nouvellesMesures = e.mesures;

@@ -22,10 +22,12 @@ struct ResultatCreation
     Issue issue = Issue::Refusee;
     QString message; // the refusal or the failure, for an exclamation box
     ChampRefuse champ = ChampRefuse::Aucun;
-    QString titre;            // what the title box holds afterwards
-    QString dureeRealisation; // what DReal holds afterwards
-    qint64 numero = 0;        // the new recipe (Creee)
-    QString photo;            // its Photo field (Creee)
+    // What the title box and DReal hold after a creation (Creee); a refused or failed
+    // press leaves both boxes as typed, so these are then the texts as given.
+    QString titre;
+    QString dureeRealisation;
+    qint64 numero = 0; // the new recipe (Creee)
+    QString photo;     // its Photo field (Creee)
     // Labels the run added, as typed, in the order added: the windows append them to
     // LQte, LQte2 and LIngre.
     QStringList nouvellesQuantites;

@@ -511,7 +511,6 @@ void Facile::CreerRecette()
 {
     const creation::ResultatCreation r = creation::CreerRecette(
         saisie(), creation::Variante::Web, base::DossierProgramme() + QStringLiteral("/photos"));
-    TitreRecette->setText(r.titre);
     switch (r.issue) {
     case creation::Issue::Refusee:
         Dialogues::message(r.message, Icone::Exclamation, Boutons::Ok, this);
@@ -522,6 +521,8 @@ void Facile::CreerRecette()
         return;
     case creation::Issue::Creee:
         m_recetteCreee = true;
+        // Only a stored recipe shows its cleaned texts: a refusal leaves the boxes as typed.
+        TitreRecette->setText(r.titre);
         AjouterAuCombo(*LQte, r.nouvellesQuantites);
         AjouterAuCombo(*LQte2, r.nouvellesMesures);
         AjouterAuCombo(*LIngre, r.nouveauxIngredients);

@@ -392,8 +392,6 @@ void Manuelle::CreerRecette()
     const creation::ResultatCreation r =
         creation::CreerRecette(saisie(), creation::Variante::Manuelle,
                                base::DossierProgramme() + QStringLiteral("/photos"));
-    TitreRecette->setText(r.titre);
-    DReal->setText(r.dureeRealisation);
     switch (r.issue) {
     case creation::Issue::Refusee:
         Dialogues::message(r.message, Icone::Exclamation, Boutons::Ok, this);
@@ -404,6 +402,9 @@ void Manuelle::CreerRecette()
         return;
     case creation::Issue::Creee:
         m_recetteCreee = true;
+        // Only a stored recipe shows its cleaned texts: a refusal leaves the boxes as typed.
+        TitreRecette->setText(r.titre);
+        DReal->setText(r.dureeRealisation);
         AjouterAuCombo(*LQte, r.nouvellesQuantites);
         AjouterAuCombo(*LQte2, r.nouvellesMesures);
         AjouterAuCombo(*LIngre, r.nouveauxIngredients);

@@ -144,6 +144,7 @@ void TstEcritureRecette::refus()
     QCOMPARE(r.issue, Issue::Refusee);
     QCOMPARE(r.champ, champ);
     QCOMPARE(r.message, message);
+    QCOMPARE(r.titre, titre);
     for (const char *table : {"Cocktails", "Ingre", "Realisation", "Quantite", "Ingredient"})
         QCOMPARE(compter(base, QLatin1String(table)), 0);
     QVERIFY(fichiersSous(photos.path()).isEmpty());

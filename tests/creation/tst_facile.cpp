@@ -496,13 +496,15 @@ void TstFacile::creerRefuse()
     afficher(
         QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-b.htm")));
     f.Analyse->setEnfonce(true);
-    f.TitreRecette->setText(QStringLiteral("Velouté"));
+    f.TitreRecette->setText(QStringLiteral("Velouté \"1/2\" \\ crème"));
     f.Liste[3]->clear();
     f.Creer->setEnfonce(true);
     QVERIFY(!f.RecetteCreee());
     QCOMPARE(m_repondeur->messages.size(), size_t(1));
     QCOMPARE(m_repondeur->messages.at(0).texte,
              QStringLiteral("Veuillez d'abord saisir une durée de cuisson !"));
+    // A refused press cleaned the title in its box.
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Velouté \"1/2\" \\ crème"));
     // The browser buttons stand beside the panel, which stays.
     QVERIFY(f.Fond->isVisible());
     QVERIFY(f.Status->isVisible());

@@ -136,8 +136,14 @@ void TstManuelle::refus_data()
     QTest::newRow("titre de blancs")
         << "   "
         << "1 heure" << creation::MessageTitreManquant << "TitreRecette";
+    QTest::newRow("titre de guillemets seuls")
+        << "\"\""
+        << "1 heure" << creation::MessageTitreManquant << "TitreRecette";
     QTest::newRow("durée de blancs") << "Gratin"
                                      << "  " << creation::MessageDureeManquante << "Liste_3";
+    QTest::newRow("titre à guillemets, durée vide")
+        << "Tarte \"fine\" 1/2"
+        << "" << creation::MessageDureeManquante << "Liste_3";
 }
 
 void TstManuelle::refus()
@@ -150,6 +156,7 @@ void TstManuelle::refus()
     QApplication::setActiveWindow(&f);
     f.TitreRecette->setText(titre);
     f.Liste[3]->setText(duree);
+    f.DReal->setText(QStringLiteral("<B>20 min</B>"));
     f.Ingre[0]->setText(QStringLiteral("sel"));
     f.Creer->setEnfonce(true);
 
@@ -160,6 +167,9 @@ void TstManuelle::refus()
         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
     QVERIFY(!f.RecetteCreee());
     QVERIFY(!f.Creer->estEnfonce());
+    // A refused press cleaned the title and the preparation time in their boxes.
+    QCOMPARE(f.TitreRecette->text(), titre);
+    QCOMPARE(f.DReal->text(), QStringLiteral("<B>20 min</B>"));
     QCOMPARE(f.Ingre[0]->text(), QStringLiteral("sel"));
     QCOMPARE(
         lignesDe(*m_base, QStringLiteral("SELECT count(*) FROM Ingredient")).at(0).at(0).toInt(),
@@ -247,8 +257,9 @@ void TstManuelle::echecAuMilieu()
     m_base->executer(QStringLiteral("CREATE TRIGGER refus BEFORE INSERT ON Cocktails "
                                     "BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
     Manuelle &f = fenetre();
-    f.TitreRecette->setText(QStringLiteral("Gratin"));
+    f.TitreRecette->setText(QStringLiteral("Gratin \"maison\""));
     f.Liste[3]->setText(QStringLiteral("1 heure"));
+    f.DReal->setText(QStringLiteral("<B>1 h</B>"));
     f.Ingre[0]->setText(QStringLiteral("pommes de terre"));
     f.Creer->setEnfonce(true);
 
@@ -264,7 +275,8 @@ void TstManuelle::echecAuMilieu()
                      .toInt(),
                  0);
     // The boxes are kept for another try.
-    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Gratin"));
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Gratin \"maison\""));
+    QCOMPARE(f.DReal->text(), QStringLiteral("<B>1 h</B>"));
     QCOMPARE(f.Ingre[0]->text(), QStringLiteral("pommes de terre"));
     QVERIFY(!entrees(f.LIngre).contains(QStringLiteral("pommes de terre")));
 }
