@@ -98,6 +98,8 @@ private slots:
     void echecAuMilieu();
     void nomsDePhoto_data();
     void nomsDePhoto();
+    void photosDeTitresVoisins_data();
+    void photosDeTitresVoisins();
     void photoRemplaceeEtSansPhoto();
 };
 
@@ -338,13 +340,14 @@ void TstEcritureRecette::variantes()
 
     const ResultatCreation manuelle = CreerRecette(s, Variante::Manuelle, photos.path());
     QCOMPARE(manuelle.titre, QStringLiteral("Tarte 1/2 sel"));
-    QCOMPARE(manuelle.photo, QStringLiteral("Tarte 1 2 sel.jpg"));
+    QCOMPARE(manuelle.photo, QStringLiteral("Tarte 1 2 sel 4348f159.jpg"));
     QCOMPARE(manuelle.dureeRealisation, QStringLiteral(" 20 min "));
 
-    QCOMPARE(lignesDe(base, QStringLiteral("SELECT Recette, Photo FROM Cocktails ORDER BY Numero")),
-             (QList<QVariantList>{
-                 {QStringLiteral("Tarte 1 2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")},
-                 {QStringLiteral("Tarte 1/2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")}}));
+    QCOMPARE(
+        lignesDe(base, QStringLiteral("SELECT Recette, Photo FROM Cocktails ORDER BY Numero")),
+        (QList<QVariantList>{
+            {QStringLiteral("Tarte 1 2 sel<BR>"), QStringLiteral("Tarte 1 2 sel.jpg")},
+            {QStringLiteral("Tarte 1/2 sel<BR>"), QStringLiteral("Tarte 1 2 sel 4348f159.jpg")}}));
     QCOMPARE(
         lignesDe(base, QStringLiteral("SELECT VIN FROM VIN ORDER BY NVIN")),
         (QList<QVariantList>{{QStringLiteral("Vin dAlsace")}, {QStringLiteral("Vin d'Alsace")}}));
@@ -411,25 +414,27 @@ void TstEcritureRecette::nomsDePhoto_data()
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("fichier");
     QTest::newRow("remontée de dossiers") << Variante::Manuelle << "../../x"
-                                          << ".. .. x.jpg";
+                                          << "x 9bdbf20b.jpg";
     QTest::newRow("deux points seuls") << Variante::Manuelle << ".."
-                                       << "photo.jpg";
+                                       << "photo 9d891e73.jpg";
     QTest::newRow("point seul entre blancs") << Variante::Web << " . "
-                                             << "photo.jpg";
+                                             << "photo 3a52ce78.jpg";
     QTest::newRow("chemin absolu") << Variante::Manuelle << "/etc/passwd"
-                                   << "etc passwd.jpg";
+                                   << "etc passwd b5cc3f67.jpg";
     QTest::newRow("barre inverse") << Variante::Manuelle << "a\\..\\b"
-                                   << "a .. b.jpg";
+                                   << "a .. b e08c1cfd.jpg";
     QTest::newRow("guillemets") << Variante::Manuelle << "\"Tarte\" fine"
                                 << "Tarte fine.jpg";
     QTest::newRow("caractères de contrôle") << Variante::Manuelle << "Pot\tau\nfeu"
-                                            << "Pot au feu.jpg";
+                                            << "Pot au feu d1eb337d.jpg";
     QTest::newRow("deux-points et point d'interrogation") << Variante::Manuelle << "Quoi : ?"
                                                           << "Quoi : ?.jpg";
     QTest::newRow("saut de ligne HTML") << Variante::Manuelle << "Gratin<BR>"
                                         << "Gratin.jpg";
+    QTest::newRow("fichier caché") << Variante::Manuelle << ".cache"
+                                   << "cache f5cdc887.jpg";
     QTest::newRow("titre très long") << Variante::Manuelle << QString(300, QChar(0xE9))
-                                     << QString(100, QChar(0xE9)) + QStringLiteral(".jpg");
+                                     << QString(95, QChar(0xE9)) + QStringLiteral(" b99897d5.jpg");
 }
 
 void TstEcritureRecette::nomsDePhoto()
@@ -450,6 +455,50 @@ void TstEcritureRecette::nomsDePhoto()
     QCOMPARE(fichiersSous(racine.path()),
              QStringList{QStringLiteral("programme/photos/") + fichier});
     QVERIFY(proche(QImage(photos + QLatin1Char('/') + fichier).pixelColor(5, 5), Qt::green));
+}
+
+void TstEcritureRecette::photosDeTitresVoisins_data()
+{
+    QTest::addColumn<QString>("premier");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("partage");
+    const QString debut(250, QLatin1Char('A'));
+    QTest::newRow("longs titres au même début") << debut + "1" << debut + "2" << false;
+    QTest::newRow("même long titre") << debut + "1" << debut + "1" << true;
+    QTest::newRow("barre contre blanc") << "Tarte 1/2"
+                                        << "Tarte 1 2" << false;
+    QTest::newRow("point initial contre sans") << ".x"
+                                               << "x" << false;
+    QTest::newRow("point contre deux points") << "."
+                                              << ".." << false;
+    QTest::newRow("même titre entre blancs") << " Gratin "
+                                             << "Gratin" << true;
+}
+
+void TstEcritureRecette::photosDeTitresVoisins()
+{
+    // Two long titles cut to the same name shared one file: the second picture replaced
+    // the first recipe's.
+    QFETCH(QString, premier);
+    QFETCH(QString, second);
+    QFETCH(bool, partage);
+    BaseTemporaire base;
+    QTemporaryDir photos;
+    RecetteSaisie s = saisieMinimale(premier);
+    s.image = image(Qt::red);
+    const ResultatCreation un = CreerRecette(s, Variante::Manuelle, photos.path());
+    s = saisieMinimale(second);
+    s.image = image(Qt::blue);
+    const ResultatCreation deux = CreerRecette(s, Variante::Manuelle, photos.path());
+
+    QCOMPARE(un.photo == deux.photo, partage);
+    for (const QString &nom : {un.photo, deux.photo}) {
+        QVERIFY2(!nom.startsWith(QLatin1Char('.')), qPrintable(nom));
+        QVERIFY2(nom.toUtf8().size() <= OctetsMaximum + 4, qPrintable(nom));
+    }
+    QVERIFY(
+        proche(QImage(photos.filePath(un.photo)).pixelColor(5, 5), partage ? Qt::blue : Qt::red));
+    QVERIFY(proche(QImage(photos.filePath(deux.photo)).pixelColor(5, 5), Qt::blue));
 }
 
 void TstEcritureRecette::photoRemplaceeEtSansPhoto()
