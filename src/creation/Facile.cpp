@@ -1,6 +1,6 @@
 #include "Facile.h"
 
-#include "EcritureRecette.h"
+#include "CreationDepuisFenetre.h"
 #include "PageFacile.h"
 #include "base/DossierProgramme.h"
 #include "commun/BoutonImage.h"
@@ -509,25 +509,9 @@ creation::RecetteSaisie Facile::saisie() const
 
 void Facile::CreerRecette()
 {
-    const creation::ResultatCreation r = creation::CreerRecette(
-        saisie(), creation::Variante::Web, base::DossierProgramme() + QStringLiteral("/photos"));
-    switch (r.issue) {
-    case creation::Issue::Refusee:
-        Dialogues::message(r.message, Icone::Exclamation, Boutons::Ok, this);
-        (r.champ == creation::ChampRefuse::Titre ? TitreRecette : Liste[3])->setFocus();
-        return;
-    case creation::Issue::Echouee:
-        Dialogues::message(r.message, Icone::Exclamation, Boutons::Ok, this);
-        return;
-    case creation::Issue::Creee:
-        m_recetteCreee = true;
-        // Only a stored recipe shows its cleaned texts: a refusal leaves the boxes as typed.
-        TitreRecette->setText(r.titre);
-        AjouterAuCombo(*LQte, r.nouvellesQuantites);
-        AjouterAuCombo(*LQte2, r.nouvellesMesures);
-        AjouterAuCombo(*LIngre, r.nouveauxIngredients);
-        return;
-    }
+    m_recetteCreee =
+        creation::CreerDepuisFenetre(saisie(), creation::Variante::Web,
+                                     {this, TitreRecette, Liste[3], DReal, LQte, LQte2, LIngre});
 }
 
 void Facile::clicCreer()

@@ -1,6 +1,6 @@
 #include "Manuelle.h"
 
-#include "EcritureRecette.h"
+#include "CreationDepuisFenetre.h"
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
 #include "base/RoutinesBase.h"
@@ -389,27 +389,9 @@ creation::RecetteSaisie Manuelle::saisie() const
 
 void Manuelle::CreerRecette()
 {
-    const creation::ResultatCreation r =
-        creation::CreerRecette(saisie(), creation::Variante::Manuelle,
-                               base::DossierProgramme() + QStringLiteral("/photos"));
-    switch (r.issue) {
-    case creation::Issue::Refusee:
-        Dialogues::message(r.message, Icone::Exclamation, Boutons::Ok, this);
-        (r.champ == creation::ChampRefuse::Titre ? TitreRecette : Liste[3])->setFocus();
-        return;
-    case creation::Issue::Echouee:
-        Dialogues::message(r.message, Icone::Exclamation, Boutons::Ok, this);
-        return;
-    case creation::Issue::Creee:
-        m_recetteCreee = true;
-        // Only a stored recipe shows its cleaned texts: a refusal leaves the boxes as typed.
-        TitreRecette->setText(r.titre);
-        DReal->setText(r.dureeRealisation);
-        AjouterAuCombo(*LQte, r.nouvellesQuantites);
-        AjouterAuCombo(*LQte2, r.nouvellesMesures);
-        AjouterAuCombo(*LIngre, r.nouveauxIngredients);
-        return;
-    }
+    m_recetteCreee =
+        creation::CreerDepuisFenetre(saisie(), creation::Variante::Manuelle,
+                                     {this, TitreRecette, Liste[3], DReal, LQte, LQte2, LIngre});
 }
 
 void Manuelle::ReinitChamps()
