@@ -11,6 +11,7 @@
 #include "commun/Panneau.h"
 #include "commun/TexteAffiche.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -63,12 +64,27 @@ bool estEntree(const QEvent &e)
     return touche == Qt::Key_Return || touche == Qt::Key_Enter;
 }
 
-// The editor's loss of focus hides it; the focus going to its own list does not count.
-bool pertDeFocus(const QEvent &e)
+// True when w is the editor or one of its children, also one in a window of its own
+// such as its drop-down list.
+bool dansEditeur(const QWidget *w, const QComboBox *editeur)
 {
-    return e.type() == QEvent::FocusOut &&
-           static_cast<const QFocusEvent &>(e).reason() != Qt::PopupFocusReason &&
-           static_cast<const QFocusEvent &>(e).reason() != Qt::ActiveWindowFocusReason;
+    for (; w; w = w->parentWidget()) {
+        if (w == editeur)
+            return true;
+    }
+    return false;
+}
+
+// The editor's loss of focus hides it. The focus going to its own list does not count,
+// whatever reason the platform gives: on the first click of a window not yet active,
+// the list takes the focus with no pop-up reason.
+bool pertDeFocus(const QEvent &e, const QComboBox *editeur)
+{
+    if (e.type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason raison = static_cast<const QFocusEvent &>(e).reason();
+    return raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason &&
+           !dansEditeur(QApplication::focusWidget(), editeur);
 }
 
 void montrer(BoutonImage *champ, const QString &texte)
@@ -110,7 +126,7 @@ void Frmmain::connecterEditeurs()
                 validerLien(i);
                 return true;
             }
-            if (pertDeFocus(ev))
+            if (pertDeFocus(ev, e))
                 e->hide();
             return false;
         });
@@ -124,7 +140,7 @@ void Frmmain::connecterEditeurs()
             // Enter stores nothing here: only a choice in the list does.
             if (estEntree(ev))
                 return true;
-            if (pertDeFocus(ev))
+            if (pertDeFocus(ev, e))
                 e->hide();
             return false;
         });

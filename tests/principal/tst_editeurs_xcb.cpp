@@ -1,0 +1,106 @@
+// The in-place editors of the recipe panel on a real display: their drop-down lists
+// open at the first click on the arrow, as the user clicks.
+#include "BancPrincipal.h"
+#include "LivreTest.h"
+#include "commun/BoutonImage.h"
+#include "principal/Frmmain.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+// The editor a part of the panel opens, by the part's name.
+QComboBox *editeurDe(Frmmain &f, const QString &partie)
+{
+    const QHash<QString, QComboBox *> editeurs{
+        {"Data_0", f.LVerre},     {"Data_1", f.LMateriel},     {"Data_2", f.LCout},
+        {"Data_3", f.LDiff},      {"Data_4", f.LTeneur},       {"Data_5", f.LDureeReal},
+        {"Data_6", f.LCategorie}, {"Quantite_0", f.LQuantite}, {"Mesure_0", f.LMesure},
+        {"Ingre_0", f.LIngre}};
+    return editeurs.value(partie);
+}
+
+// Keys of the real keyboard, through the X server.
+void frapper(const QString &touche)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), touche}), 0);
+}
+
+// A click of the real pointer, through the X server: the window is activated by it as
+// by the user's own click, which no event sent inside the program does.
+void cliquer(QWidget *w, QPoint endroit)
+{
+    const QPoint ecran = w->mapToGlobal(endroit);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                QString::number(ecran.x()), QString::number(ecran.y()),
+                                QStringLiteral("click"), QStringLiteral("1")}),
+             0);
+}
+
+} // namespace
+
+class TestEditeursXcb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listeOuverteAuPremierClic_data();
+    void listeOuverteAuPremierClic();
+    void perteDeFocusCache();
+};
+
+void TestEditeursXcb::listeOuverteAuPremierClic_data()
+{
+    QTest::addColumn<QString>("partie");
+    for (const char *p : {"Data_0", "Data_1", "Data_2", "Data_3", "Data_4", "Data_5", "Data_6",
+                          "Quantite_0", "Mesure_0", "Ingre_0"})
+        QTest::newRow(p) << QString::fromLatin1(p);
+}
+
+// The first click on an editor's arrow hid the editor: its own list taking the focus
+// counted as a loss of focus.
+void TestEditeursXcb::listeOuverteAuPremierClic()
+{
+    QFETCH(QString, partie);
+    LivreTest livre;
+    BancPrincipal banc(livre, QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *champ = f.findChild<commun::BoutonImage *>(partie);
+    QVERIFY(champ);
+    f.Scroll0->ensureWidgetVisible(champ);
+    QComboBox *e = editeurDe(f, partie);
+    cliquer(champ, champ->rect().center());
+    QTRY_VERIFY(e->isVisible());
+    cliquer(e, QPoint(e->width() - 6, e->height() / 2));
+    QTRY_VERIFY(e->view()->isVisible());
+    QVERIFY(e->isVisible());
+}
+
+// Its own list is no loss of focus, but the focus leaving the editor still hides it.
+void TestEditeursXcb::perteDeFocusCache()
+{
+    LivreTest livre;
+    BancPrincipal banc(livre, QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString avant = f.Data[6]->texte();
+    cliquer(f.Data[6], f.Data[6]->rect().center());
+    QTRY_VERIFY(f.LCategorie->isVisible());
+    cliquer(f.LCategorie, QPoint(f.LCategorie->width() - 6, f.LCategorie->height() / 2));
+    QTRY_VERIFY(f.LCategorie->view()->isVisible());
+    frapper(QStringLiteral("Escape"));
+    QTRY_VERIFY(!f.LCategorie->view()->isVisible());
+    QVERIFY(f.LCategorie->isVisible());
+    frapper(QStringLiteral("Tab"));
+    QTRY_VERIFY(!f.LCategorie->isVisible());
+    QCOMPARE(f.Data[6]->texte(), avant);
+}
+
+QTEST_MAIN(TestEditeursXcb)
+#include "tst_editeurs_xcb.moc"
