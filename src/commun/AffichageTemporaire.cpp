@@ -2,19 +2,19 @@
 
 namespace commun {
 
-AffichageTemporaire::AffichageTemporaire(QWidget *widget) : widget_(widget)
+AffichageTemporaire::AffichageTemporaire(QWidget *widget) : m_widget(widget)
 {
-    if (widget_) {
-        widget_->raise();
-        widget_->show();
-        widget_->repaint();
+    if (m_widget) {
+        m_widget->raise();
+        m_widget->show();
+        m_widget->repaint();
     }
 }
 
 AffichageTemporaire::~AffichageTemporaire()
 {
-    if (widget_) {
-        widget_->hide();
+    if (m_widget) {
+        m_widget->hide();
     }
 }
 

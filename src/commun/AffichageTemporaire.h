@@ -17,7 +17,7 @@ public:
     AffichageTemporaire &operator=(const AffichageTemporaire &) = delete;
 
 private:
-    QPointer<QWidget> widget_;
+    QPointer<QWidget> m_widget;
 };
 
 } // namespace commun

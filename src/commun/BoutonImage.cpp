@@ -8,17 +8,17 @@
 
 namespace commun {
 
-BoutonImage::BoutonImage(QWidget *parent) : QWidget(parent), police_(font())
+BoutonImage::BoutonImage(QWidget *parent) : QWidget(parent), m_police(font())
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void BoutonImage::setEnfonce(bool enfonce)
 {
-    if (enfonce == enfonce_) {
+    if (enfonce == m_enfonce) {
         return;
     }
-    enfonce_ = enfonce;
+    m_enfonce = enfonce;
     update();
     emit clic();
 }
@@ -26,7 +26,7 @@ void BoutonImage::setEnfonce(bool enfonce)
 void BoutonImage::connecterAction(QObject *contexte, std::function<void()> action)
 {
     connect(this, &BoutonImage::clic, contexte, [this, action = std::move(action)] {
-        if (!enfonce_) {
+        if (!m_enfonce) {
             return;
         }
         try {
@@ -41,73 +41,73 @@ void BoutonImage::connecterAction(QObject *contexte, std::function<void()> actio
 
 void BoutonImage::setImage(const QPixmap &image)
 {
-    image_ = image;
+    m_image = image;
     update();
 }
 
 void BoutonImage::setImageNormale(const QPixmap &image)
 {
-    imageNormale_ = image;
+    m_imageNormale = image;
     setImage(image);
 }
 
 void BoutonImage::setImageSurvol(const QPixmap &image)
 {
-    imageSurvol_ = image;
+    m_imageSurvol = image;
 }
 
 void BoutonImage::setTroisiemeImage(const QPixmap &image)
 {
-    troisiemeImage_ = image;
+    m_troisiemeImage = image;
     update();
 }
 
 void BoutonImage::afficherImageNormale()
 {
-    setImage(imageNormale_);
+    setImage(m_imageNormale);
 }
 
 void BoutonImage::setTexte(const QString &texte)
 {
-    texte_ = texte;
+    m_texte = texte;
     update();
 }
 
 void BoutonImage::setPolice(const QFont &police)
 {
-    police_ = police;
+    m_police = police;
     update();
 }
 
 void BoutonImage::setAlignement(Qt::Alignment alignement)
 {
-    alignement_ = alignement;
+    m_alignement = alignement;
     update();
 }
 
 void BoutonImage::setCouleurTexte(const QColor &couleur)
 {
-    couleurTexte_ = couleur;
+    m_couleurTexte = couleur;
     update();
 }
 
 void BoutonImage::setCouleurTexteSurvol(const QColor &couleur)
 {
-    couleurTexteSurvol_ = couleur;
+    m_couleurTexteSurvol = couleur;
     update();
 }
 
 QColor BoutonImage::couleurAffichee() const
 {
-    return survole_ && couleurTexteSurvol_.isValid() ? couleurTexteSurvol_ : couleurTexte_;
+    return m_survole && m_couleurTexteSurvol.isValid() ? m_couleurTexteSurvol : m_couleurTexte;
 }
 
 void BoutonImage::paintEvent(QPaintEvent *)
 {
     // While the left button is held on it, the button shows the state a release
     // would give it.
-    const bool basse = enfonce_ != (appui_ && appuiDedans_);
-    const QPixmap &source = basse && !troisiemeImage_.isNull() ? troisiemeImage_ : image_;
+    const bool basse = m_enfonce != (m_appui && m_appuiDedans);
+    const QPixmap &source = basse && !m_troisiemeImage.isNull() ? m_troisiemeImage : m_image;
     QPainter peintre(this);
     const QRect zone = basse ? rect().translated(1, 1) : rect();
     if (!source.isNull()) {
@@ -121,14 +121,14 @@ void BoutonImage::paintEvent(QPaintEvent *)
                                style()->generatedIconPixmap(QIcon::Disabled, source, &option));
         }
     }
-    if (!texte_.isEmpty()) {
-        peintre.setFont(police_);
+    if (!m_texte.isEmpty()) {
+        peintre.setFont(m_police);
         peintre.setPen(isEnabled() ? couleurAffichee()
                                    : palette().color(QPalette::Disabled, QPalette::WindowText));
         // No Qt::TextShowMnemonic: "&" is drawn as it stands. The caption keeps to
         // the contents margins, the picture fills the whole button.
         const QRect zoneTexte = basse ? contentsRect().translated(1, 1) : contentsRect();
-        peintre.drawText(zoneTexte, int(alignement_) | Qt::TextWordWrap, texte_);
+        peintre.drawText(zoneTexte, int(m_alignement) | Qt::TextWordWrap, m_texte);
     }
 }
 
@@ -138,8 +138,8 @@ void BoutonImage::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    appui_ = true;
-    appuiDedans_ = true;
+    m_appui = true;
+    m_appuiDedans = true;
     update();
 }
 
@@ -155,36 +155,36 @@ void BoutonImage::mouseDoubleClickEvent(QMouseEvent *event)
 
 void BoutonImage::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!appui_) {
+    if (!m_appui) {
         QWidget::mouseMoveEvent(event);
         return;
     }
     const bool dedans = rect().contains(event->position().toPoint());
-    if (dedans != appuiDedans_) {
-        appuiDedans_ = dedans;
+    if (dedans != m_appuiDedans) {
+        m_appuiDedans = dedans;
         update();
     }
 }
 
 void BoutonImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !appui_) {
+    if (event->button() != Qt::LeftButton || !m_appui) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    appui_ = false;
+    m_appui = false;
     const bool dedans = rect().contains(event->position().toPoint());
     update();
     if (dedans) {
-        setEnfonce(!enfonce_);
+        setEnfonce(!m_enfonce);
     }
 }
 
 void BoutonImage::enterEvent(QEnterEvent *event)
 {
-    survole_ = true;
-    if (!imageSurvol_.isNull()) {
-        setImage(imageSurvol_);
+    m_survole = true;
+    if (!m_imageSurvol.isNull()) {
+        setImage(m_imageSurvol);
     }
     update();
     emit entree();
@@ -193,9 +193,9 @@ void BoutonImage::enterEvent(QEnterEvent *event)
 
 void BoutonImage::leaveEvent(QEvent *event)
 {
-    survole_ = false;
-    if (!imageSurvol_.isNull()) {
-        setImage(imageNormale_);
+    m_survole = false;
+    if (!m_imageSurvol.isNull()) {
+        setImage(m_imageNormale);
     }
     update();
     emit sortie();
@@ -205,7 +205,7 @@ void BoutonImage::leaveEvent(QEvent *event)
 void BoutonImage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        appui_ = false;
+        m_appui = false;
     }
     QWidget::changeEvent(event);
 }

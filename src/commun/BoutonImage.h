@@ -20,8 +20,8 @@ namespace commun {
 // set. A pressed button is drawn one pixel down and right.
 //
 // An optional caption is drawn over the picture, literally ("&" is shown), inside the
-// contents margins, in the caption font and colour; while the pointer is over the button the hover colour is
-// used instead, when one is set.
+// contents margins, in the caption font and colour; while the pointer is over the button the hover
+// colour is used instead, when one is set.
 class BoutonImage : public QWidget
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ class BoutonImage : public QWidget
 public:
     explicit BoutonImage(QWidget *parent = nullptr);
 
-    bool estEnfonce() const { return enfonce_; }
+    bool estEnfonce() const { return m_enfonce; }
     // Emits clic() when the state changes, and only then.
     void setEnfonce(bool enfonce);
 
@@ -38,34 +38,34 @@ public:
     // is released all the same.
     void connecterAction(QObject *contexte, std::function<void()> action);
 
-    const QPixmap &image() const { return image_; }
+    const QPixmap &image() const { return m_image; }
     void setImage(const QPixmap &image);
-    const QPixmap &imageNormale() const { return imageNormale_; }
+    const QPixmap &imageNormale() const { return m_imageNormale; }
     // Also shows it: the picture a button is given is the one it shows.
     void setImageNormale(const QPixmap &image);
-    const QPixmap &imageSurvol() const { return imageSurvol_; }
+    const QPixmap &imageSurvol() const { return m_imageSurvol; }
     void setImageSurvol(const QPixmap &image);
-    const QPixmap &troisiemeImage() const { return troisiemeImage_; }
+    const QPixmap &troisiemeImage() const { return m_troisiemeImage; }
     void setTroisiemeImage(const QPixmap &image);
     // Shows the normal picture again, also while the pointer is over the button.
     void afficherImageNormale();
 
-    const QString &texte() const { return texte_; }
+    const QString &texte() const { return m_texte; }
     void setTexte(const QString &texte);
-    const QFont &police() const { return police_; }
+    const QFont &police() const { return m_police; }
     void setPolice(const QFont &police);
-    Qt::Alignment alignement() const { return alignement_; }
+    Qt::Alignment alignement() const { return m_alignement; }
     void setAlignement(Qt::Alignment alignement);
 
-    const QColor &couleurTexte() const { return couleurTexte_; }
+    const QColor &couleurTexte() const { return m_couleurTexte; }
     void setCouleurTexte(const QColor &couleur);
     // An invalid colour means none: the caption keeps its colour under the pointer.
-    const QColor &couleurTexteSurvol() const { return couleurTexteSurvol_; }
+    const QColor &couleurTexteSurvol() const { return m_couleurTexteSurvol; }
     void setCouleurTexteSurvol(const QColor &couleur);
     // The colour the caption is drawn in now.
     QColor couleurAffichee() const;
 
-    bool estSurvole() const { return survole_; }
+    bool estSurvole() const { return m_survole; }
 
 signals:
     void clic();
@@ -83,19 +83,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool enfonce_ = false;
-    bool appui_ = false; // left button held since a press on the button
-    bool appuiDedans_ = false;
-    bool survole_ = false;
-    QPixmap image_;
-    QPixmap imageNormale_;
-    QPixmap imageSurvol_;
-    QPixmap troisiemeImage_;
-    QString texte_;
-    QFont police_;
-    Qt::Alignment alignement_ = Qt::AlignCenter;
-    QColor couleurTexte_ = Qt::black;
-    QColor couleurTexteSurvol_;
+    bool m_enfonce = false;
+    bool m_appui = false; // left button held since a press on the button
+    bool m_appuiDedans = false;
+    bool m_survole = false;
+    QPixmap m_image;
+    QPixmap m_imageNormale;
+    QPixmap m_imageSurvol;
+    QPixmap m_troisiemeImage;
+    QString m_texte;
+    QFont m_police;
+    Qt::Alignment m_alignement = Qt::AlignCenter;
+    QColor m_couleurTexte = Qt::black;
+    QColor m_couleurTexteSurvol;
 };
 
 } // namespace commun

@@ -9,7 +9,7 @@ BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent)
 
 void BoutonOption::setTexteLitteral(const QString &texte)
 {
-    texte_ = texte;
+    m_texte = texte;
     setText(texteBoutonLitteral(texte));
 }
 

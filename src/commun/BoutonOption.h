@@ -15,14 +15,14 @@ class BoutonOption : public QRadioButton
 public:
     explicit BoutonOption(QWidget *parent = nullptr);
 
-    QString texteLitteral() const { return texte_; }
+    QString texteLitteral() const { return m_texte; }
     void setTexteLitteral(const QString &texte);
     void setCouleurTexte(const QColor &couleur);
     // An invalid colour means transparent.
     void setCouleurFond(const QColor &couleur);
 
 private:
-    QString texte_;
+    QString m_texte;
 };
 
 } // namespace commun

@@ -9,7 +9,7 @@ CaseACocher::CaseACocher(QWidget *parent) : QCheckBox(parent)
 
 void CaseACocher::setTexteLitteral(const QString &texte)
 {
-    texte_ = texte;
+    m_texte = texte;
     setText(texteBoutonLitteral(texte));
 }
 

@@ -15,11 +15,11 @@ class CaseACocher : public QCheckBox
 public:
     explicit CaseACocher(QWidget *parent = nullptr);
 
-    QString texteLitteral() const { return texte_; }
+    QString texteLitteral() const { return m_texte; }
     void setTexteLitteral(const QString &texte);
 
 private:
-    QString texte_;
+    QString m_texte;
 };
 
 } // namespace commun

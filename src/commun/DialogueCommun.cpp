@@ -24,37 +24,37 @@ bool DialogueCommun::afficherEnregistrement(QWidget *parent)
 
 bool DialogueCommun::afficherFichier(bool enregistrement, QWidget *parent)
 {
-    QString dossier = dossierInitial_;
+    QString dossier = m_dossierInitial;
     if (!dossier.isEmpty() && QFileInfo(dossier).isFile()) {
         dossier = QFileInfo(dossier).absolutePath();
     }
     if (dossier.isEmpty()) {
-        dossier = dernierDossier_;
+        dossier = m_dernierDossier;
     }
     const QuestionFichier question{
         enregistrement ? SorteFichier::Enregistrement : SorteFichier::Ouverture,
-        titre_,
-        filtre_,
-        dossierInitial_,
+        m_titre,
+        m_filtre,
+        m_dossierInitial,
         dossier,
-        nomFichier_,
+        m_nomFichier,
     };
     const std::optional<QString> choix = Dialogues::repondeur().fichier(parent, question);
     if (!choix) {
         return false;
     }
-    nomFichier_ = *choix;
-    dernierDossier_ = QFileInfo(*choix).absolutePath();
+    m_nomFichier = *choix;
+    m_dernierDossier = QFileInfo(*choix).absolutePath();
     return true;
 }
 
 bool DialogueCommun::afficherCouleur(QWidget *parent)
 {
-    const std::optional<QColor> choix = Dialogues::repondeur().couleur(parent, couleur_);
+    const std::optional<QColor> choix = Dialogues::repondeur().couleur(parent, m_couleur);
     if (!choix) {
         return false;
     }
-    couleur_ = *choix;
+    m_couleur = *choix;
     return true;
 }
 
@@ -70,9 +70,9 @@ bool DialogueCommun::afficherImprimante(QWidget *parent)
 
 QPrinter &DialogueCommun::imprimante()
 {
-    if (!imprimante_)
-        imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *imprimante_;
+    if (!m_imprimante)
+        m_imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_imprimante;
 }
 
 } // namespace commun

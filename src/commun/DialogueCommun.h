@@ -27,17 +27,17 @@ public:
     DialogueCommun(DialogueCommun &&) noexcept;
     DialogueCommun &operator=(DialogueCommun &&) noexcept;
 
-    const QString &titre() const { return titre_; }
-    void setTitre(const QString &titre) { titre_ = titre; }
-    const QString &filtre() const { return filtre_; }
-    void setFiltre(const QString &filtre) { filtre_ = filtre; }
-    const QString &nomFichier() const { return nomFichier_; }
-    void setNomFichier(const QString &nom) { nomFichier_ = nom; }
-    const QString &dossierInitial() const { return dossierInitial_; }
-    void setDossierInitial(const QString &dossier) { dossierInitial_ = dossier; }
+    const QString &titre() const { return m_titre; }
+    void setTitre(const QString &titre) { m_titre = titre; }
+    const QString &filtre() const { return m_filtre; }
+    void setFiltre(const QString &filtre) { m_filtre = filtre; }
+    const QString &nomFichier() const { return m_nomFichier; }
+    void setNomFichier(const QString &nom) { m_nomFichier = nom; }
+    const QString &dossierInitial() const { return m_dossierInitial; }
+    void setDossierInitial(const QString &dossier) { m_dossierInitial = dossier; }
     // Black until set; the colour dialog opens with it and keeps the colour chosen.
-    const QColor &couleur() const { return couleur_; }
-    void setCouleur(const QColor &couleur) { couleur_ = couleur; }
+    const QColor &couleur() const { return m_couleur; }
+    void setCouleur(const QColor &couleur) { m_couleur = couleur; }
 
     // Each returns true when the user confirmed, false when cancelled.
     bool afficherOuverture(QWidget *parent = nullptr);
@@ -54,13 +54,13 @@ public:
 private:
     bool afficherFichier(bool enregistrement, QWidget *parent);
 
-    QString titre_;
-    QString filtre_;
-    QString nomFichier_;
-    QString dossierInitial_;
-    QString dernierDossier_;
-    QColor couleur_ = Qt::black;
-    std::unique_ptr<QPrinter> imprimante_;
+    QString m_titre;
+    QString m_filtre;
+    QString m_nomFichier;
+    QString m_dossierInitial;
+    QString m_dernierDossier;
+    QColor m_couleur = Qt::black;
+    std::unique_ptr<QPrinter> m_imprimante;
 };
 
 } // namespace commun

@@ -68,14 +68,14 @@ Repondeur &Dialogues::repondeur()
     return *enPlace();
 }
 
-Dialogues::Remplacement::Remplacement(Repondeur &repondeur) : precedent_(enPlace())
+Dialogues::Remplacement::Remplacement(Repondeur &repondeur) : m_precedent(enPlace())
 {
     enPlace() = &repondeur;
 }
 
 Dialogues::Remplacement::~Remplacement()
 {
-    enPlace() = precedent_;
+    enPlace() = m_precedent;
 }
 
 } // namespace commun

@@ -38,7 +38,7 @@ public:
         Remplacement &operator=(const Remplacement &) = delete;
 
     private:
-        Repondeur *precedent_;
+        Repondeur *m_precedent;
     };
 };
 

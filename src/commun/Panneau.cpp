@@ -11,25 +11,25 @@ Panneau::Panneau(QWidget *parent) : QFrame(parent)
 
 void Panneau::setTexte(const QString &texte)
 {
-    texte_ = texte;
+    m_texte = texte;
     update();
 }
 
 void Panneau::setCouleurTexte(const QColor &couleur)
 {
-    couleurTexte_ = couleur;
+    m_couleurTexte = couleur;
     update();
 }
 
 void Panneau::setCouleurFond(const QColor &couleur)
 {
-    couleurFond_ = couleur;
+    m_couleurFond = couleur;
     update();
 }
 
 void Panneau::setAlignement(Qt::Alignment alignement)
 {
-    alignement_ = alignement;
+    m_alignement = alignement;
     update();
 }
 
@@ -37,13 +37,13 @@ void Panneau::paintEvent(QPaintEvent *event)
 {
     {
         QPainter peintre(this);
-        if (couleurFond_.isValid()) {
-            peintre.fillRect(rect(), couleurFond_);
+        if (m_couleurFond.isValid()) {
+            peintre.fillRect(rect(), m_couleurFond);
         }
-        if (!texte_.isEmpty()) {
+        if (!m_texte.isEmpty()) {
             peintre.setFont(font());
-            peintre.setPen(couleurTexte_);
-            peintre.drawText(contentsRect(), int(alignement_) | Qt::TextWordWrap, texte_);
+            peintre.setPen(m_couleurTexte);
+            peintre.drawText(contentsRect(), int(m_alignement) | Qt::TextWordWrap, m_texte);
         }
     }
     QFrame::paintEvent(event);
@@ -52,7 +52,7 @@ void Panneau::paintEvent(QPaintEvent *event)
 void Panneau::mouseReleaseEvent(QMouseEvent *event)
 {
     // The release that ends a double click is no second click.
-    const bool finDoubleClic = std::exchange(doubleClicEnCours_, false);
+    const bool finDoubleClic = std::exchange(m_doubleClicEnCours, false);
     if (event->button() == Qt::LeftButton && !finDoubleClic &&
         rect().contains(event->position().toPoint())) {
         emit clic();
@@ -63,7 +63,7 @@ void Panneau::mouseReleaseEvent(QMouseEvent *event)
 void Panneau::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        doubleClicEnCours_ = true;
+        m_doubleClicEnCours = true;
         emit doubleClic();
     }
     QFrame::mouseDoubleClickEvent(event);

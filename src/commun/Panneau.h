@@ -16,14 +16,14 @@ class Panneau : public QFrame
 public:
     explicit Panneau(QWidget *parent = nullptr);
 
-    const QString &texte() const { return texte_; }
+    const QString &texte() const { return m_texte; }
     void setTexte(const QString &texte);
-    const QColor &couleurTexte() const { return couleurTexte_; }
+    const QColor &couleurTexte() const { return m_couleurTexte; }
     void setCouleurTexte(const QColor &couleur);
     // An invalid colour means transparent.
-    const QColor &couleurFond() const { return couleurFond_; }
+    const QColor &couleurFond() const { return m_couleurFond; }
     void setCouleurFond(const QColor &couleur);
-    Qt::Alignment alignement() const { return alignement_; }
+    Qt::Alignment alignement() const { return m_alignement; }
     void setAlignement(Qt::Alignment alignement);
 
 signals:
@@ -41,11 +41,11 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QString texte_;
-    QColor couleurTexte_ = Qt::black;
-    QColor couleurFond_;
-    Qt::Alignment alignement_ = Qt::AlignCenter;
-    bool doubleClicEnCours_ = false; // until the release that ends a double click
+    QString m_texte;
+    QColor m_couleurTexte = Qt::black;
+    QColor m_couleurFond;
+    Qt::Alignment m_alignement = Qt::AlignCenter;
+    bool m_doubleClicEnCours = false; // until the release that ends a double click
 };
 
 } // namespace commun

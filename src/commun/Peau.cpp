@@ -11,20 +11,20 @@ Peau::Peau(QWidget *parent) : QWidget(parent)
 
 void Peau::setImage(const QPixmap &image)
 {
-    image_ = image;
+    m_image = image;
     ajusterTaille();
     update();
 }
 
 void Peau::setModeAffichage(int mode)
 {
-    if (mode == 2 && mode_ != 2) {
-        tailleHorsMode2_ = size();
-    } else if (mode != 2 && mode_ == 2 && tailleHorsMode2_.isValid()) {
+    if (mode == 2 && m_mode != 2) {
+        m_tailleHorsMode2 = size();
+    } else if (mode != 2 && m_mode == 2 && m_tailleHorsMode2.isValid()) {
         // Leaving mode 2 gives the skin back the size its window gave it.
-        resize(tailleHorsMode2_);
+        resize(m_tailleHorsMode2);
     }
-    mode_ = mode;
+    m_mode = mode;
     ajusterTaille();
     update();
 }
@@ -36,22 +36,22 @@ void Peau::appliquerModeStocke()
 
 void Peau::ajusterTaille()
 {
-    if (mode_ == 2 && !image_.isNull()) {
-        resize(image_.deviceIndependentSize().toSize());
+    if (m_mode == 2 && !m_image.isNull()) {
+        resize(m_image.deviceIndependentSize().toSize());
     }
 }
 
 void Peau::paintEvent(QPaintEvent *)
 {
-    if (image_.isNull()) {
+    if (m_image.isNull()) {
         return;
     }
     QPainter peintre(this);
-    if (mode_ == 1) {
+    if (m_mode == 1) {
         peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-        peintre.drawPixmap(rect(), image_);
+        peintre.drawPixmap(rect(), m_image);
     } else {
-        peintre.drawPixmap(0, 0, image_);
+        peintre.drawPixmap(0, 0, m_image);
     }
 }
 

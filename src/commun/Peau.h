@@ -22,10 +22,10 @@ public:
     explicit Peau(QWidget *parent = nullptr);
 
     void setImage(const QPixmap &image);
-    const QPixmap &image() const { return image_; }
+    const QPixmap &image() const { return m_image; }
 
     void setModeAffichage(int mode);
-    int modeAffichage() const { return mode_; }
+    int modeAffichage() const { return m_mode; }
     // Takes the stored display mode (Reglages::modeAffichage()), as every skinned
     // window does when it loads.
     void appliquerModeStocke();
@@ -36,9 +36,9 @@ protected:
 private:
     void ajusterTaille();
 
-    QPixmap image_;
-    int mode_ = 0;
-    QSize tailleHorsMode2_;
+    QPixmap m_image;
+    int m_mode = 0;
+    QSize m_tailleHorsMode2;
 };
 
 } // namespace commun
