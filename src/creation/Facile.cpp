@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
 using namespace commun;
@@ -187,7 +188,20 @@ void Facile::construireNavigation()
         Analyse->hide();
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this] { testerPage(); });
-    connect(m_page, &QWebEnginePage::linkHovered, Status, &QLabel::setText);
+    // The status line shows the browser's latest status text: the page being opened, the
+    // link under the pointer (back to the page being opened when it leaves the link), and
+    // nothing once a page has loaded.
+    connect(m_page, &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo &chargement) {
+                m_pageEnCours = chargement.status() == QWebEngineLoadingInfo::LoadStartedStatus
+                                    ? QStringLiteral("Ouverture de la page ") +
+                                          chargement.url().toDisplayString() + QStringLiteral("...")
+                                    : QString();
+                Status->setText(m_pageEnCours);
+            });
+    connect(m_page, &QWebEnginePage::linkHovered, this, [this](const QString &lien) {
+        Status->setText(lien.isEmpty() ? m_pageEnCours : lien);
+    });
     // The enabling of back and forward follows the browser's own commands.
     const std::pair<QWebEnginePage::WebAction, BoutonImage *> commandes[] = {
         {QWebEnginePage::Back, Navi[0]}, {QWebEnginePage::Forward, Navi[1]}};

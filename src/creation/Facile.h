@@ -113,4 +113,5 @@ private:
     QImage m_image;       // the picture Photo shows; null for none
     int m_generation = 0; // one per page shown: a late answer of the page test is dropped
     int m_testsDePage = 0;
+    QString m_pageEnCours; // the status text of the page being opened; empty once loaded
 };

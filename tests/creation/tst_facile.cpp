@@ -119,6 +119,7 @@ private slots:
     void pageServie();
     void precedentSuivant();
     void nouvelleFenetreDansLaVue();
+    void ligneDEtat();
     void importEtRetour();
     void importDesExemples();
     void importDUnePageServie();
@@ -130,6 +131,9 @@ private:
     // Shows a page in the window's browser and waits for its page test.
     void afficher(const QUrl &adresse);
     QUrl ecrirePage(const QString &nom, const QString &contenu);
+    // A page whose whole surface is one link to `cible`.
+    QUrl ecrirePageLien(const QString &nom, const QString &cible,
+                        const QString &attributs = QString());
 
     QTemporaryDir m_reglages;
     std::unique_ptr<BaseTemporaire> m_base;
@@ -190,6 +194,14 @@ QUrl TstFacile::ecrirePage(const QString &nom, const QString &contenu)
     f.open(QIODevice::WriteOnly);
     f.write(contenu.toUtf8());
     return QUrl::fromLocalFile(chemin);
+}
+
+QUrl TstFacile::ecrirePageLien(const QString &nom, const QString &cible, const QString &attributs)
+{
+    return ecrirePage(nom, page(QStringLiteral("<a href=\"%1\"%2 style=\"display:block;"
+                                               "position:absolute;left:0;top:0;width:100%;"
+                                               "height:100%\">x</a>")
+                                    .arg(cible, attributs)));
 }
 
 void TstFacile::afficher(const QUrl &adresse)
@@ -287,10 +299,8 @@ void TstFacile::precedentSuivant()
 void TstFacile::nouvelleFenetreDansLaVue()
 {
     const QUrl cible = ecrirePage(QStringLiteral("cible.htm"), page(MarqueurB));
-    const QUrl lien = ecrirePage(
-        QStringLiteral("lien.htm"),
-        page(QStringLiteral("<a href=\"cible.htm\" target=\"_blank\" style=\"display:block;"
-                            "position:absolute;left:0;top:0;width:100%;height:100%\">x</a>")));
+    const QUrl lien = ecrirePageLien(QStringLiteral("lien.htm"), QStringLiteral("cible.htm"),
+                                     QStringLiteral(" target=\"_blank\""));
     afficher(lien);
     QWidget *surface = m_fenetre->WebBrowser1->focusProxy();
     QVERIFY(surface);
@@ -309,6 +319,37 @@ void TstFacile::nouvelleFenetreDansLaVue()
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(fenetres.begin(), fenetres.end(),
                          [](QWidget *w) { return qobject_cast<QWebEngineView *>(w) != nullptr; }));
+}
+
+void TstFacile::ligneDEtat()
+{
+    // The status line showed only hovered links, and kept the last one after a navigation.
+    Facile &f = *m_fenetre;
+    const QUrl cible = ecrirePage(QStringLiteral("cible-etat.htm"), page(MarqueurA));
+    const QUrl lien =
+        ecrirePageLien(QStringLiteral("lien-etat.htm"), QStringLiteral("cible-etat.htm"));
+    afficher(lien);
+    QCOMPARE(f.Status->text(), QString());
+    QWidget *surface = f.WebBrowser1->focusProxy();
+    QVERIFY(surface);
+    // The renderer reports hovering once it has drawn the page: move until it does.
+    QElapsedTimer attente;
+    attente.start();
+    for (int i = 0; f.Status->text() != cible.toString() && attente.elapsed() < Attente; ++i) {
+        QTest::mouseMove(surface, QPoint(40 + i % 2, 40));
+        QTest::qWait(100);
+    }
+    QCOMPARE(f.Status->text(), cible.toString());
+
+    ServeurPage lent(page(MarqueurA).toUtf8(), true);
+    const int avant = f.testsDePage();
+    f.WebBrowser1->page()->setUrl(lent.adresse());
+    QTRY_VERIFY_WITH_TIMEOUT(lent.demandesEnAttente() > 0, Attente);
+    QCOMPARE(f.Status->text(),
+             QStringLiteral("Ouverture de la page ") + lent.adresse().toString() + "...");
+    lent.liberer();
+    QTRY_VERIFY_WITH_TIMEOUT(f.testsDePage() > avant, Attente);
+    QCOMPARE(f.Status->text(), QString());
 }
 
 void TstFacile::importEtRetour()
