@@ -7,10 +7,11 @@ paquets=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
-  libqt6svg6 qt6-translations-l10n qt6-l10n-tools
+  libqt6svg6 qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
   libgl-dev libxkbcommon-dev
   libsqlcipher-dev sqlcipher libssl-dev libicu-dev
   libsane-dev sane-utils libsane1
+  libwmf-bin fonts-urw-base35
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
   libbenchmark-dev

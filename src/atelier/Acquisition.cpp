@@ -11,6 +11,7 @@
 #include "commun/CurseurSablier.h"
 #include "commun/Dialogues.h"
 #include "commun/ImageRessource.h"
+#include "commun/LectureImage.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
 #include "commun/Twips.h"
@@ -309,7 +310,8 @@ bool Acquisition::OuvrirImage()
     QImage image;
     {
         CurseurSablier sablier;
-        image = atelier::chargerImage(chemin);
+        // Shown as it is saved: transparent parts on the window's colour.
+        image = atelier::surFondFenetre(LireImage(chemin));
     }
     if (image.isNull()) {
         Dialogues::message(QStringLiteral("Le fichier « %1 » ne peut pas être lu comme une image.")

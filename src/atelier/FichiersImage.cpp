@@ -1,38 +1,33 @@
 #include "FichiersImage.h"
 
 #include "base/DossierProgramme.h"
+#include "commun/LectureImage.h"
 
-#include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
-#include <algorithm>
-#include <climits>
-#include <unistd.h>
 
 namespace atelier {
 
-int limiteAllocationMo()
-{
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long taillePage = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || taillePage <= 0)
-        return 0; // unknown: no limit at all
-    const qint64 mo = (qint64(pages) * qint64(taillePage)) >> 20;
-    return int(std::clamp<qint64>(mo, 1, INT_MAX));
-}
+namespace {
 
-QImage chargerImage(const QString &chemin)
+// The system's window colour, the background of the workshop's picture boxes.
+const QColor CouleurFenetre(Qt::white);
+
+} // namespace
+
+QImage surFondFenetre(const QImage &image)
 {
-    if (chemin.isEmpty())
-        return {};
-    // 0 means no limit at all, for the reader as for the memory size.
-    const int limite = limiteAllocationMo();
-    if (QImageReader::allocationLimit() != 0 &&
-        (limite == 0 || QImageReader::allocationLimit() < limite))
-        QImageReader::setAllocationLimit(limite);
-    QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
-    lecteur.setAutoTransform(false);
-    return lecteur.read();
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage fond(image.size(), QImage::Format_RGB32);
+    if (fond.isNull())
+        return image;
+    fond.setDotsPerMeterX(image.dotsPerMeterX());
+    fond.setDotsPerMeterY(image.dotsPerMeterY());
+    fond.fill(CouleurFenetre);
+    QPainter peintre(&fond);
+    peintre.drawImage(0, 0, image);
+    return fond;
 }
 
 bool enregistrerBitmap(const QImage &image, const QString &chemin)
@@ -43,7 +38,7 @@ bool enregistrerBitmap(const QImage &image, const QString &chemin)
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return false;
-    if (!image.save(&fichier, "BMP")) {
+    if (!surFondFenetre(image).save(&fichier, "BMP")) {
         fichier.cancelWriting();
         return false;
     }
@@ -69,7 +64,7 @@ QImage passerParFichier(const QImage &image, const QString &chemin)
 {
     if (!enregistrerBitmap(image, chemin))
         return image;
-    const QImage relue = chargerImage(chemin);
+    const QImage relue = commun::LireImage(chemin);
     return relue.isNull() ? image : relue;
 }
 

@@ -7,17 +7,14 @@ namespace atelier {
 
 // The workshop's picture files.
 
-// Reads a picture by its content, whatever the name's extension. Pictures larger
-// than the image reader's default allocation limit load too: the limit is raised to
-// the machine's memory first. A null picture when the file cannot be read as one.
-QImage chargerImage(const QString &chemin);
+// The picture as the workshop's hidden picture boxes hold it: its transparent and
+// half-transparent parts composed on their background, the window's colour (white).
+// A picture without an alpha channel is returned as it is.
+QImage surFondFenetre(const QImage &image);
 
-// The image reader's allocation limit, in megabytes, that chargerImage() sets: the
-// physical memory of the machine.
-int limiteAllocationMo();
-
-// Writes the picture in bitmap form, whatever the name's extension. False when the
-// file could not be written (an existing file is then left as it was).
+// Writes the picture in bitmap form, whatever the name's extension; a bitmap has no
+// transparency, so the picture is composed on the window's colour first. False when
+// the file could not be written (an existing file is then left as it was).
 bool enregistrerBitmap(const QImage &image, const QString &chemin);
 
 // The name a picture is saved under: a name ending in ".jpg" or ".jpeg", in any case,

@@ -6,6 +6,7 @@
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
 #include "commun/Dialogues.h"
+#include "commun/LectureImage.h"
 #include "commun/Panneau.h"
 #include "commun/Peau.h"
 #include "commun/Reglages.h"
@@ -18,7 +19,6 @@
 #include "import/Telechargement.h"
 #include "principal/AjusterImageWidget.h"
 #include "principal/Frmmain.h"
-#include "principal/LectureImage.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,14 +1,12 @@
 // The recipe panel: putting one recipe on display.
 #include "AjusterImageWidget.h"
 #include "DisposerRecetteWidget.h"
-#include "LectureImage.h"
 #include "Frmmain.h"
-
 #include "base/RoutinesBase.h"
 #include "base/Texte.h"
-
 #include "commun/BoutonImage.h"
 #include "commun/CurseurSablier.h"
+#include "commun/LectureImage.h"
 #include "commun/Panneau.h"
 #include "commun/RemplissageControles.h"
 #include "commun/TexteAffiche.h"
@@ -174,11 +172,11 @@ void Frmmain::ChargerLesListesCombo()
     {
         QComboBox *editeur;
         const char *table;
-        int data;  // the field whose caption the editor's text takes, or -1
+        int data; // the field whose caption the editor's text takes, or -1
     };
     const Chargement chargements[] = {
-        {LCategorie, "Categorie", 6}, {LVerre, "Verre", 0},          {LMateriel, "Realisation", 1},
-        {LMesure, "Mesure", -1},      {LQuantite, "Quantite", -1},   {LIngre, "Ingredient", -1},
+        {LCategorie, "Categorie", 6},  {LVerre, "Verre", 0},        {LMateriel, "Realisation", 1},
+        {LMesure, "Mesure", -1},       {LQuantite, "Quantite", -1}, {LIngre, "Ingredient", -1},
         {LDureeReal, "DureeReal", -1}, {LTeneur, "VIN", -1},
     };
     for (const Chargement &c : chargements) {

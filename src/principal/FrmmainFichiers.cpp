@@ -2,10 +2,10 @@
 // chooser that the photo frame, the photo menu and the manual entry window share.
 #include "AjusterImageWidget.h"
 #include "Frmmain.h"
-#include "LectureImage.h"
 #include "base/CopieBase.h"
 #include "commun/CurseurSablier.h"
 #include "commun/Dialogues.h"
+#include "commun/LectureImage.h"
 #include "commun/Reglages.h"
 
 #include <QLabel>

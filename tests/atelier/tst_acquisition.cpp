@@ -1,4 +1,6 @@
 #include "ConfigurationSane.h"
+#include "DisqueTransparent.h"
+#include "Metafichier.h"
 #include "RepondeurTest.h"
 #include "atelier/Acquisition.h"
 #include "atelier/OperationsImage.h"
@@ -97,6 +99,9 @@ private slots:
     void ouvertureAnnuleeOuIllisible();
     void operations_data();
     void operations();
+    void transparence_data();
+    void transparence();
+    void metafichier();
     void enregistrer();
     void enregistrementRefuse();
     void scanner();
@@ -220,6 +225,83 @@ void TestAcquisition::operations()
         banc.cliquer(bouton);
     }
     QCOMPARE(rgb(banc.atelier->imageApercu()), image);
+}
+
+void TestAcquisition::transparence_data()
+{
+    QTest::addColumn<int>("bouton"); // -1: saved as opened
+    QTest::newRow("pivoter à gauche") << 0;
+    QTest::newRow("pivoter à droite") << 1;
+    QTest::newRow("miroir") << 4;
+    QTest::newRow("retourner") << 5;
+    QTest::newRow("enregistrer seulement") << -1;
+}
+
+// A picture with transparency turned black after a turn, mirror or flip: its ground
+// showed and saved black, its half-transparent disc solid. It shows and saves on the
+// window's colour, white.
+void TestAcquisition::transparence()
+{
+    QFETCH(int, bouton);
+    Banc banc;
+    QVERIFY(!banc.ouvrirImage(DisqueTransparent(40, 30), QStringLiteral("disque.png")).isEmpty());
+    QCOMPARE(banc.atelier->imageApercu().pixel(0, 0), qRgb(255, 255, 255));
+    QVERIFY(RougeSurBlanc(banc.atelier->imageApercu().pixel(20, 15)));
+    if (bouton >= 0)
+        banc.cliquer(bouton);
+
+    const QImage &image = banc.atelier->imageApercu();
+    const QPoint centre(image.width() / 2, image.height() / 2);
+    for (const QImage &vue : {image, banc.atelier->photoScan1()}) {
+        for (const QPoint &coin : {QPoint(1, 1), QPoint(vue.width() - 1, vue.height() - 1)})
+            QCOMPARE(vue.pixel(coin), qRgb(255, 255, 255));
+        QVERIFY(RougeSurBlanc(vue.pixel(centre)));
+    }
+    // The preview, as drawn on screen, is white around the disc too.
+    const QImage ecran = banc.atelier->PhotoScan->grab().toImage();
+    QCOMPARE(ecran.pixel(2, 2), qRgb(255, 255, 255));
+
+    const QString bmp = banc.chemin(QStringLiteral("disque.bmp"));
+    banc.repondeur.reponsesFichier.push_back(bmp);
+    banc.cliquer(3);
+    const QImage enregistree(bmp);
+    QCOMPARE(enregistree.pixel(1, 1), qRgb(255, 255, 255));
+    QVERIFY(RougeSurBlanc(enregistree.pixel(centre)));
+}
+
+// A metafile opens as its drawing; one the converter cannot read is told as any
+// unreadable file.
+void TestAcquisition::metafichier()
+{
+    Banc banc;
+    const QString dessin = banc.chemin(QStringLiteral("dessin.wmf"));
+    QVERIFY(metafichier::Ecrire(dessin, metafichier::RectangleRouge()));
+    banc.ouvrir(dessin);
+    QVERIFY(banc.repondeur.messages.empty());
+    QCOMPARE(banc.activations(), AvecImage);
+    const QImage &image = banc.atelier->imageApercu();
+    QCOMPARE(image.size(), QSize(metafichier::Largeur, metafichier::Hauteur));
+    const QRect r = metafichier::Rectangle;
+    QCOMPARE(image.pixel(r.center()), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(r.left() - 3, r.center().y()), qRgb(255, 255, 255));
+
+    // Turned left, the rectangle's left edge goes to the bottom.
+    banc.cliquer(0);
+    const QImage tournee = banc.atelier->imageApercu();
+    QCOMPARE(tournee.size(), QSize(metafichier::Hauteur, metafichier::Largeur));
+    QCOMPARE(tournee.pixel(r.center().y(), metafichier::Largeur - 1 - (r.left() + 2)),
+             qRgb(255, 0, 0));
+    QCOMPARE(tournee.pixel(r.center().y(), metafichier::Largeur - 1 - (r.left() - 3)),
+             qRgb(255, 255, 255));
+
+    const QString casse = banc.chemin(QStringLiteral("casse.wmf"));
+    QVERIFY(metafichier::Ecrire(casse, metafichier::Tronque(60)));
+    banc.ouvrir(casse);
+    QCOMPARE(banc.repondeur.messages.size(), size_t(1));
+    QCOMPARE(banc.repondeur.messages.back().icone, Icone::Exclamation);
+    QVERIFY(banc.repondeur.messages.back().texte.contains(QStringLiteral("casse.wmf")));
+    QCOMPARE(banc.atelier->imageApercu(), tournee);
+    QCOMPARE(banc.activations(), AvecImage);
 }
 
 void TestAcquisition::enregistrer()

@@ -1,7 +1,8 @@
+#include "DisqueTransparent.h"
 #include "atelier/FichiersImage.h"
+#include "commun/LectureImage.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,7 +19,7 @@ private slots:
     void bitmapQuelQueSoitLeNom();
     void echecs();
     void fichierTravail();
-    void plusGrandeQueLaLimiteParDefaut();
+    void transparenceSurFondBlanc();
 };
 
 void TestFichiersImage::nomBitmap_data()
@@ -61,14 +62,14 @@ void TestFichiersImage::allerRetourBitmap()
             image.setPixel(x, y, qRgb(x * 11, y * 15, (x + y) * 3));
     const QString chemin = dossier.filePath(QStringLiteral("essai.bmp"));
     QVERIFY(enregistrerBitmap(image, chemin));
-    const QImage relue = chargerImage(chemin);
+    const QImage relue = commun::LireImage(chemin);
     QCOMPARE(relue.size(), image.size());
     QCOMPARE(relue.convertToFormat(QImage::Format_RGB32), image);
 
     // Replacing a file writes the new picture whole.
     const QImage petite = image.copy(0, 0, 3, 2);
     QVERIFY(enregistrerBitmap(petite, chemin));
-    QCOMPARE(chargerImage(chemin).convertToFormat(QImage::Format_RGB32), petite);
+    QCOMPARE(commun::LireImage(chemin).convertToFormat(QImage::Format_RGB32), petite);
 }
 
 // The content is a bitmap whatever the name says, and it is read back by content.
@@ -83,7 +84,7 @@ void TestFichiersImage::bitmapQuelQueSoitLeNom()
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(2), QByteArray("BM"));
-        QCOMPARE(chargerImage(chemin).pixel(2, 2), qRgb(10, 200, 30));
+        QCOMPARE(commun::LireImage(chemin).pixel(2, 2), qRgb(10, 200, 30));
     }
 }
 
@@ -95,15 +96,6 @@ void TestFichiersImage::echecs()
     QVERIFY(!enregistrerBitmap(image, dossier.filePath(QStringLiteral("absent/a.bmp"))));
     QVERIFY(!enregistrerBitmap(QImage(), dossier.filePath(QStringLiteral("a.bmp"))));
     QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("a.bmp"))));
-
-    const QString texte = dossier.filePath(QStringLiteral("texte.bmp"));
-    QFile f(texte);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("pas une image");
-    f.close();
-    QVERIFY(chargerImage(texte).isNull());
-    QVERIFY(chargerImage(dossier.filePath(QStringLiteral("absent.bmp"))).isNull());
-    QVERIFY(chargerImage(QString()).isNull());
 }
 
 // The work file gives back the picture as read from it, or the picture itself when it
@@ -123,24 +115,29 @@ void TestFichiersImage::fichierTravail()
     QCOMPARE(gardee, image);
 }
 
-// Qt refuses pictures above its allocation limit (256 MB by default). A limit of 1 MB
-// stands for it here, so that the test needs no picture of 256 MB.
-void TestFichiersImage::plusGrandeQueLaLimiteParDefaut()
+// A bitmap has no alpha channel: the transparent ground went black and the disc solid.
+// Both are composed on the window's colour, white, in the picture and in its file.
+void TestFichiersImage::transparenceSurFondBlanc()
 {
-    QTemporaryDir dossier;
-    QImage grande(1200, 1000, QImage::Format_RGB32);
-    grande.fill(qRgb(250, 240, 230));
-    grande.setPixel(1199, 999, qRgb(1, 2, 3));
-    const QString chemin = dossier.filePath(QStringLiteral("grande.png"));
-    QVERIFY(grande.save(chemin, "PNG"));
+    const QImage disque = DisqueTransparent(20, 20);
+    const QImage composee = surFondFenetre(disque);
+    QVERIFY(!composee.hasAlphaChannel());
+    QCOMPARE(composee.pixel(0, 0), qRgb(255, 255, 255));
+    QVERIFY(RougeSurBlanc(composee.pixel(10, 10)));
 
-    QImageReader::setAllocationLimit(1);
-    QVERIFY(QImageReader(chemin).read().isNull()); // refused as Qt stands
-    const QImage lue = chargerImage(chemin);
-    QCOMPARE(lue.size(), QSize(1200, 1000));
-    QCOMPARE(lue.pixel(1199, 999), qRgb(1, 2, 3));
-    QCOMPARE(QImageReader::allocationLimit(), limiteAllocationMo());
-    QVERIFY(limiteAllocationMo() == 0 || limiteAllocationMo() > 256);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("disque.bmp"));
+    QVERIFY(enregistrerBitmap(disque, chemin));
+    const QImage relue = commun::LireImage(chemin);
+    QCOMPARE(relue.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(relue.pixel(19, 19), qRgb(255, 255, 255));
+    QVERIFY(RougeSurBlanc(relue.pixel(10, 10)));
+    QCOMPARE(passerParFichier(disque, chemin).pixel(1, 1), qRgb(255, 255, 255));
+
+    // An opaque picture is left as it is.
+    QImage opaque(3, 3, QImage::Format_RGB32);
+    opaque.fill(qRgb(9, 8, 7));
+    QCOMPARE(surFondFenetre(opaque), opaque);
 }
 
 QTEST_GUILESS_MAIN(TestFichiersImage)

@@ -2,6 +2,7 @@
 // known book of LivreTest: the copy of the recipe on display, paging through the
 // list it came from, tool 2, the printer set-up and a real print to PDF.
 #include "LivreTest.h"
+#include "Metafichier.h"
 #include "RepondeurTest.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
@@ -99,6 +100,7 @@ private slots:
     void lignesEtTextes();
     void recetteSansLigne();
     void photo();
+    void photoMetafichier();
     void navigationListeHaute_data();
     void navigationListeHaute();
     void pagination();
@@ -247,6 +249,26 @@ void TestFicheAlbum::photo()
     QVERIFY(fiche.CadrePhoto->rect().contains(place));
     QVERIFY(std::abs(place.width() - 2 * place.height()) <= 2);
     QVERIFY(std::abs(place.center().x() - fiche.CadrePhoto->width() / 2) <= 1);
+}
+
+// A recipe picture that is a metafile showed "Pas de photo": the main window shows its
+// drawing, and the card the same picture.
+void TestFicheAlbum::photoMetafichier()
+{
+    Banc banc;
+    QVERIFY(banc.demarrer());
+    QVERIFY(QDir(banc.livre.dossier()).mkpath(QStringLiteral("photos")));
+    QVERIFY(metafichier::Ecrire(banc.livre.dossier() + QStringLiteral("/photos/poulet.jpg"),
+                                metafichier::RectangleRouge()));
+    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    QVERIFY(banc.f().CadrePhoto->texte().isEmpty());
+    const QRect r = metafichier::Rectangle;
+    for (const QLabel *photo : {banc.f().Photo, banc.charger().Photo}) {
+        const QImage image = photo->pixmap().toImage();
+        QCOMPARE(image.size(), QSize(metafichier::Largeur, metafichier::Hauteur));
+        QCOMPARE(image.pixel(r.center()), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(r.right() + 3, r.center().y()), qRgb(255, 255, 255));
+    }
 }
 
 void TestFicheAlbum::navigationListeHaute_data()
