@@ -54,7 +54,7 @@ FicheAlbum &ChargerFiche(Frmmain &principale)
 
     const QTreeWidget *liste = principale.listeRecetteAffichee();
     const QTreeWidgetItem *choisie = liste->currentItem();
-    fiche->Recette->setTexte(choisie ? choisie->text(0) : QString());
+    fiche->Recette->setTitre(choisie ? choisie->text(0) : QString());
 
     const RecetteAffichee recette = principale.LireRecetteAffichee();
     RemplirFiche(*fiche, recette);
@@ -72,13 +72,13 @@ FicheAlbum &ChargerFiche(Frmmain &principale)
 void RemplirFiche(FicheAlbum &f, const RecetteAffichee &r)
 {
     f.Contenu->resize(f.Contenu->width(), twips::versPixels(400));
-    f.Cout->setTexte(r.Cout);
-    f.Diff->setTexte(r.Difficulte);
-    f.Teneur->setTexte(r.ConseilVin);
-    f.Data[1]->setTexte(r.DureeCuisson);
-    f.Data[2]->setTexte(r.NombrePersonnes);
-    f.Data[3]->setTexte(r.TypePlat);
-    f.Data[0]->setTexte(r.DureeRealisation);
+    f.Cout->setValeur(r.Cout);
+    f.Diff->setValeur(r.Difficulte);
+    f.Teneur->setValeur(r.ConseilVin);
+    f.Data[1]->setValeur(r.DureeCuisson);
+    f.Data[2]->setValeur(r.NombrePersonnes);
+    f.Data[3]->setValeur(r.TypePlat);
+    f.Data[0]->setValeur(r.DureeRealisation);
     f.Prepa->setHtml(r.Preparation);
     f.Deco->setHtml(r.Complements);
 
@@ -91,10 +91,10 @@ void RemplirFiche(FicheAlbum &f, const RecetteAffichee &r)
     const base::LigneIngredient vide;
     for (int i = 0; i < f.Qte.size(); ++i) {
         const base::LigneIngredient &ligne = sansLigne ? vide : r.Lignes[i];
-        f.Qte[i]->setTexte(ligne.quantite);
-        f.Mesure[i]->setTexte(ligne.mesure);
-        f.Ingre[i]->setTexte(ligne.ingredient);
-        for (BoutonImage *b : {f.Qte[i], f.Mesure[i], f.Ingre[i]})
+        f.Qte[i]->setValeur(ligne.quantite);
+        f.Mesure[i]->setValeur(ligne.mesure);
+        f.Ingre[i]->setValeur(ligne.ingredient);
+        for (ChampFiche *b : {f.Qte[i], f.Mesure[i], f.Ingre[i]})
             b->setVisible(!sansLigne);
     }
 
@@ -110,7 +110,7 @@ void RemplirFiche(FicheAlbum &f, const RecetteAffichee &r)
     const DispositionFiche d = DisposerFiche(sansLigne ? 0 : int(r.Lignes.size()), m);
     for (int i = 0; i < d.hautsLignes.size(); ++i) {
         const int haut = twips::versPixels(d.hautsLignes[i]);
-        for (BoutonImage *b : {f.Qte[i], f.Mesure[i], f.Ingre[i]})
+        for (ChampFiche *b : {f.Qte[i], f.Mesure[i], f.Ingre[i]})
             b->move(b->x(), haut);
     }
     f.Libelle[3]->move(f.Libelle[3]->x(), twips::versPixels(d.hautLibelle3));

@@ -157,9 +157,9 @@ void FicheAlbum::construireBarre()
     }
 }
 
-BoutonImage *FicheAlbum::champ(const QString &nom, int gauche, int haut, int largeur, int hauteur)
+ChampFiche *FicheAlbum::champ(const QString &nom, int gauche, int haut, int largeur, int hauteur)
 {
-    auto *b = new BoutonImage(Contenu);
+    auto *b = new ChampFiche(Contenu);
     b->setObjectName(nom);
     b->setGeometry(twips::rectangle(gauche, haut, largeur, hauteur));
     b->setImageNormale(fondChamp(b->size()));
@@ -190,13 +190,13 @@ void FicheAlbum::construireContenu()
                     twips::versPixels(400));
     Scroll0->setWidget(Contenu);
 
-    Recette = new Panneau(Contenu);
+    Recette = new TitreFiche(Contenu);
     Recette->setObjectName(QStringLiteral("Recette"));
     Recette->setGeometry(twips::rectangle(240, 165, 14175, 435));
-    Recette->setFont(verdana(12, true));
     Recette->setCouleurTexte(couleurBgr(0x3C64C0));
     Recette->setCouleurFond(QColor(251, 235, 210));
     Recette->setFrameShape(QFrame::Box);
+    Recette->setPoliceTitre(verdana(12, true));
 
     CadrePhoto = new Panneau(Contenu);
     CadrePhoto->setObjectName(QStringLiteral("CadrePhoto"));

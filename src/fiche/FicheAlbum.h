@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChampFiche.h"
 #include "ImpressionFiche.h"
+#include "TitreFiche.h"
 
 #include <QList>
 #include <QWidget>
@@ -56,7 +58,7 @@ private:
     void construire();
     void construireBarre();
     void construireContenu();
-    commun::BoutonImage *champ(const QString &nom, int gauche, int haut, int largeur, int hauteur);
+    ChampFiche *champ(const QString &nom, int gauche, int haut, int largeur, int hauteur);
     void clicNavi(int index);
     // The selected entry's position in `liste` (from 1), 0 when none is selected.
     static int positionChoisie(const QTreeWidget &liste);
@@ -75,17 +77,17 @@ public:
     commun::BoutonImage *Quit = nullptr;
     QScrollArea *Scroll0 = nullptr;
     QWidget *Contenu = nullptr;
-    commun::Panneau *Recette = nullptr;
+    TitreFiche *Recette = nullptr;
     commun::Panneau *CadrePhoto = nullptr;
     QLabel *Photo = nullptr;
     std::array<QLabel *, 11> Libelle{}; // no heading 6
-    commun::BoutonImage *Cout = nullptr;
-    commun::BoutonImage *Diff = nullptr;
-    commun::BoutonImage *Teneur = nullptr;
-    std::array<commun::BoutonImage *, 4> Data{};
-    QList<commun::BoutonImage *> Qte;
-    QList<commun::BoutonImage *> Mesure;
-    QList<commun::BoutonImage *> Ingre;
+    ChampFiche *Cout = nullptr;
+    ChampFiche *Diff = nullptr;
+    ChampFiche *Teneur = nullptr;
+    std::array<ChampFiche *, 4> Data{};
+    QList<ChampFiche *> Qte;
+    QList<ChampFiche *> Mesure;
+    QList<ChampFiche *> Ingre;
     QTextEdit *Prepa = nullptr;
     QTextEdit *Deco = nullptr;
 };

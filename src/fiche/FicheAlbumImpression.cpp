@@ -1,10 +1,8 @@
 // The card's printout: the card's controls handed to the page layout, on the printer
 // of the main window's common dialog.
 #include "FicheAlbum.h"
-#include "commun/BoutonImage.h"
 #include "commun/CurseurSablier.h"
 #include "commun/Dialogues.h"
-#include "commun/Panneau.h"
 #include "commun/Twips.h"
 #include "principal/Frmmain.h"
 
@@ -41,14 +39,15 @@ ControleImprime depuis(const QLabel &l)
     return controle(l, l.text(), l.font(), l.palette().color(QPalette::WindowText));
 }
 
-ControleImprime depuis(const BoutonImage &b)
+// The whole value and title: the page sets them in its own boxes.
+ControleImprime depuis(const ChampFiche &b)
 {
-    return controle(b, b.texte(), b.police(), b.couleurTexte());
+    return controle(b, b.valeur(), b.police(), b.couleurTexte());
 }
 
-ControleImprime depuis(const Panneau &p)
+ControleImprime depuis(const TitreFiche &p)
 {
-    return controle(p, p.texte(), p.font(), p.couleurTexte());
+    return controle(p, p.titre(), p.policeTitre(), p.couleurTexte());
 }
 
 // The texts print as plain text, in black, in the box's own font.

@@ -1,5 +1,7 @@
 #include "ImpressionFiche.h"
 
+#include "TexteDansBoite.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -8,7 +10,11 @@ namespace {
 constexpr int DtCentre = 0x01;
 constexpr int DtCentreVertical = 0x04;
 constexpr int DtCoupureMots = 0x10;
+constexpr int DtLigneSeule = 0x20;
+constexpr int DtPointsSuspension = 0x8000;
 constexpr int DrapeauxTitre = DtCentre | DtCentreVertical | DtCoupureMots;
+// A value keeps to one line of its box, cut with an ellipsis.
+constexpr int DrapeauxValeur = DtLigneSeule | DtPointsSuspension;
 
 // To the nearest pixel, halves to the even neighbour.
 qint32 arrondi(double valeur)
@@ -34,6 +40,14 @@ ImpressionFiche::ImpressionFiche(QPainter *imprimante, int largeurImprimable, do
 {
     if (imprimante_)
         police_ = imprimante_->font();
+    // Without a printer, texts are measured on a page of the same resolution.
+    mesure_.setDotsPerMeterX(qRound(resolution_ / 0.0254));
+    mesure_.setDotsPerMeterY(qRound(resolution_ / 0.0254));
+}
+
+QPaintDevice *ImpressionFiche::appareil()
+{
+    return imprimante_ && imprimante_->device() ? imprimante_->device() : &mesure_;
 }
 
 void ImpressionFiche::SetupFontPrinter(const ControleImprime &Police)
@@ -51,19 +65,22 @@ void ImpressionFiche::SetupFontPrinter(const ControleImprime &Police)
 
 void ImpressionFiche::dessiner(const QString &texte, int drapeaux)
 {
-    boites_.append({texte, ZoneImpression, drapeaux, police_});
-    if (!imprimante_ || texte.isEmpty())
+    const QRect zone = versQRect(ZoneImpression);
+    const bool ligneSeule = drapeaux & DtLigneSeule;
+    const QString trace =
+        ligneSeule ? SurUneLigne(texte, police_, zone.width(), appareil()) : texte;
+    boites_.append({trace, ZoneImpression, drapeaux, police_});
+    if (!imprimante_ || trace.isEmpty())
         return;
     // DrawText with word break: the vertical centre holds for a single line only, so
     // wrapped texts stand at the top; what passes the box's bottom is cut.
-    int alignement = Qt::AlignTop | Qt::TextWordWrap;
+    int alignement = Qt::AlignTop | (ligneSeule ? Qt::TextSingleLine : Qt::TextWordWrap);
     alignement |= (drapeaux & DtCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
-    const QRect zone = versQRect(ZoneImpression);
     imprimante_->save();
     imprimante_->setClipRect(zone);
     imprimante_->setFont(police_);
     imprimante_->setPen(couleur_);
-    imprimante_->drawText(zone, alignement, texte);
+    imprimante_->drawText(zone, alignement, trace);
     imprimante_->restore();
 }
 
@@ -86,7 +103,14 @@ void ImpressionFiche::Imprimer(const FicheImprimee &f)
         imprimante_->restore();
     }
     SetupFontPrinter(f.Recette);
-    dessiner(f.Recette.texte, DrapeauxTitre);
+    // The title keeps within its box: smaller when it needs two lines, as on the card.
+    const double points = f.Recette.police.pointSizeF();
+    const double echelle = points > 0 ? police_.pointSizeF() / points : 1;
+    const TexteAjuste titre =
+        AjusterTitre(f.Recette.texte, police_, versQRect(ZoneImpression).size().toSizeF(),
+                     appareil(), TaillePlancherTitre * echelle);
+    police_ = titre.police;
+    dessiner(titre.texte, DrapeauxTitre);
     const qint32 infoTop = ZoneImpression.Bottom + 100;
 
     // The picture, R times its size on the card, centred in the scaled frame.
@@ -119,7 +143,7 @@ void ImpressionFiche::Imprimer(const FicheImprimee &f)
         dessiner(titre->texte, DtCoupureMots);
         ZoneImpression = boite(gauche, ZoneImpression.Bottom, *valeur, r);
         SetupFontPrinter(*valeur);
-        dessiner(valeur->texte, DtCoupureMots);
+        dessiner(valeur->texte, DrapeauxValeur);
         gauche = ZoneImpression.Right + 100;
     }
     const qint32 LargeurChamp = ZoneImpression.Right - RL;
@@ -152,7 +176,7 @@ void ImpressionFiche::PlacerCatego(const ControleImprime &libelle, const Control
     ZoneImpression = {RL, hautValeur, LargeurChamp + RL,
                       arrondi(Rapport * data.hauteur + hautValeur)};
     SetupFontPrinter(data);
-    dessiner(data.texte, DtCoupureMots);
+    dessiner(data.texte, DrapeauxValeur);
     RB = ZoneImpression.Bottom;
 }
 
@@ -162,15 +186,15 @@ void ImpressionFiche::PlacerInfo(const std::array<ControleImprime, 3> &ligne, do
     const qint32 haut = ZoneImpression.Bottom;
     ZoneImpression = boite(RLeft, haut, ligne[0], Rapport);
     SetupFontPrinter(ligne[0]);
-    dessiner(ligne[0].texte, DtCoupureMots);
+    dessiner(ligne[0].texte, DrapeauxValeur);
     ZoneImpression = boite(ZoneImpression.Right + 10, haut, ligne[1], Rapport);
     SetupFontPrinter(ligne[1]);
-    dessiner(ligne[1].texte, DtCoupureMots);
+    dessiner(ligne[1].texte, DrapeauxValeur);
     const qint32 gauche = ZoneImpression.Right + 10;
     ZoneImpression = {gauche, haut, arrondi(Rapport * ligne[2].largeur + gauche - 30),
                       arrondi(Rapport * ligne[2].hauteur + haut)};
     SetupFontPrinter(ligne[2]);
-    dessiner(ligne[2].texte, DtCoupureMots);
+    dessiner(ligne[2].texte, DrapeauxValeur);
 }
 
 void ImpressionFiche::PlacerDesc(const ControleImprime &libelle, const ControleImprime &NomChamp,

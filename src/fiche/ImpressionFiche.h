@@ -52,19 +52,25 @@ struct Rectangle
     friend bool operator==(const Rectangle &, const Rectangle &) = default;
 };
 
-// One text drawn, where, and with what font (for checks of the page).
+// One text as drawn (a value cut to its line, a title set in its box), where, and
+// with what font (for checks of the page).
 struct BoiteImprimee
 {
     QString texte;
     Rectangle zone;
-    int drapeaux = 0; // DrawText flags: 0x10 word break, 0x15 also centred
+    // DrawText flags: 0x10 word break, 0x15 also centred, 0x8020 one line cut with
+    // an ellipsis.
+    int drapeaux = 0;
     QFont police;
 };
 
 // The one-page printout of the card, laid out in printer pixels. Lengths taken from
 // the card are scaled by Rapport, the printable width over the card's width in
-// twips; gaps between blocks are fixed pixel counts. Texts are wrapped at word
-// boundaries inside their box and cut at its bottom; "&" prints as itself. Fonts are
+// twips; gaps between blocks are fixed pixel counts. Values (the three columns, the
+// category lines, the ingredient rows) print on one line of their box, cut with an
+// ellipsis; the title wraps within its box, smaller when it needs two lines, as on
+// the card; headings and the two texts are wrapped at word boundaries inside their
+// box and cut at its bottom. "&" prints as itself. Fonts are
 // scaled as the page is (points × 20 × Rapport pixels), so a text fits the box made
 // for it. Nothing checks that a block fits the page.
 //
@@ -105,7 +111,10 @@ public:
     const QList<BoiteImprimee> &boites() const { return boites_; }
 
 private:
+    // Draws `texte` in ZoneImpression and records what was drawn there.
     void dessiner(const QString &texte, int drapeaux);
+    // Where texts are measured: the printer, or a page of its resolution.
+    QPaintDevice *appareil();
 
     QPainter *imprimante_;
     int largeurImprimable_;
@@ -117,4 +126,5 @@ private:
     Rectangle zonePhoto_;
     QRectF placePhoto_;
     QList<BoiteImprimee> boites_;
+    QImage mesure_{1, 1, QImage::Format_RGB32};
 };

@@ -5,14 +5,19 @@
 #include "Metafichier.h"
 #include "RepondeurTest.h"
 #include "base/DossierProgramme.h"
+#include "base/Texte.h"
 #include "commun/Application.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
 #include "commun/Panneau.h"
+#include "commun/TexteAffiche.h"
 #include "commun/Twips.h"
+#include "fiche/ChampFiche.h"
 #include "fiche/ChargerAlbums.h"
 #include "fiche/FicheAlbum.h"
 #include "fiche/OutilFiche.h"
+#include "fiche/TexteDansBoite.h"
+#include "fiche/TitreFiche.h"
 #include "principal/FenetresOutils.h"
 #include "principal/Frmmain.h"
 #include "principal/Pop.h"
@@ -99,6 +104,10 @@ private slots:
     void copieDeLaRecette();
     void lignesEtTextes();
     void recetteSansLigne();
+    void champsSurUneLigne_data();
+    void champsSurUneLigne();
+    void titreDansSonCadre_data();
+    void titreDansSonCadre();
     void photo();
     void photoMetafichier();
     void navigationListeHaute_data();
@@ -157,10 +166,10 @@ void TestFicheAlbum::copieDeLaRecette()
     FicheAlbum &fiche = banc.charger();
 
     const BoutonImage *source = controle(banc.f(), principale);
-    const BoutonImage *cible = controle(fiche, carte);
+    const ChampFiche *cible = controle<ChampFiche>(fiche, carte);
     QVERIFY(source && cible);
     QVERIFY(!source->texte().isEmpty());
-    QCOMPARE(cible->texte(), source->texte());
+    QCOMPARE(cible->valeur(), source->texte());
     QCOMPARE(controle<Panneau>(fiche, QStringLiteral("Recette"))->texte(),
              QStringLiteral("Poulet basquaise"));
 
@@ -182,11 +191,11 @@ void TestFicheAlbum::lignesEtTextes()
     QCOMPARE(fiche.Qte.size(), 3);
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i);
-        QCOMPARE(controle(fiche, QStringLiteral("Qte_") + n)->texte(),
+        QCOMPARE(controle<ChampFiche>(fiche, QStringLiteral("Qte_") + n)->valeur(),
                  banc.f().Quantite[i]->texte());
-        QCOMPARE(controle(fiche, QStringLiteral("Mesure_") + n)->texte(),
+        QCOMPARE(controle<ChampFiche>(fiche, QStringLiteral("Mesure_") + n)->valeur(),
                  banc.f().Mesure[i]->texte());
-        QCOMPARE(controle(fiche, QStringLiteral("Ingre_") + n)->texte(),
+        QCOMPARE(controle<ChampFiche>(fiche, QStringLiteral("Ingre_") + n)->valeur(),
                  banc.f().Ingre[i]->texte());
         QVERIFY(fiche.Qte[i]->isVisibleTo(fiche.Contenu));
         // 475 twips apart.
@@ -223,6 +232,123 @@ void TestFicheAlbum::recetteSansLigne()
     QVERIFY(fiche.Ingre[0]->texte().isEmpty());
     QVERIFY(!fiche.Ingre[0]->isVisibleTo(fiche.Contenu));
     QVERIFY(fiche.contenuImprime().lignes.isEmpty());
+}
+
+void TestFicheAlbum::champsSurUneLigne_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<bool>("coupee");
+    QTest::newRow("coût Sans Commentaire") << "Cout"
+                                           << "Sans Commentaire" << true;
+    QTest::newRow("coût court") << "Cout"
+                                << "Moyen" << false;
+    QTest::newRow("difficulté Très Difficile") << "Diff"
+                                               << "Très Difficile" << false;
+    QTest::newRow("vin long") << "Teneur"
+                              << "Un rouge de caractère, tannique, long en bouche" << true;
+    QTest::newRow("type de plat long")
+        << "Data_3" << QStringLiteral("Plat principal ").repeated(8) << true;
+    QTest::newRow("mesure longue") << "Mesure_0"
+                                   << "cuillères à soupe bombées" << true;
+    QTest::newRow("pointillés") << "Mesure_0" << base::Pointilles() << false;
+    QTest::newRow("ingrédient avec <B>")
+        << "Ingre_0" << QStringLiteral("<B>poulet</B> fermier & ").repeated(12) << true;
+}
+
+// "Sans Commentaire" wrapped onto two lines in the cost field, over its borders. Every
+// value shows on one line within its field, cut with an ellipsis when too long, the
+// whole value then its tool tip; the printout gets the whole value.
+void TestFicheAlbum::champsSurUneLigne()
+{
+    QFETCH(QString, champ);
+    QFETCH(QString, valeur);
+    QFETCH(bool, coupee);
+    Banc banc;
+    QVERIFY(banc.demarrer());
+    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    FicheAlbum &fiche = banc.charger();
+    RecetteAffichee r = banc.f().LireRecetteAffichee();
+    r.Cout = champ == QLatin1String("Cout") ? valeur : r.Cout;
+    r.Difficulte = champ == QLatin1String("Diff") ? valeur : r.Difficulte;
+    r.ConseilVin = champ == QLatin1String("Teneur") ? valeur : r.ConseilVin;
+    r.TypePlat = champ == QLatin1String("Data_3") ? valeur : r.TypePlat;
+    if (champ == QLatin1String("Mesure_0"))
+        r.Lignes[0].mesure = valeur;
+    if (champ == QLatin1String("Ingre_0"))
+        r.Lignes[0].ingredient = valeur;
+    ChargerAlbums::RemplirFiche(fiche, r);
+
+    const ChampFiche *c = controle<ChampFiche>(fiche, champ);
+    QVERIFY(c);
+    QCOMPARE(c->valeur(), valeur);
+    const QRect zone = c->contentsRect();
+    QVERIFY(c->rect().contains(zone));
+    const QFontMetrics mesure(c->police(), c);
+    const QRect trace =
+        mesure.boundingRect(zone, int(c->alignement()) | Qt::TextWordWrap, c->texte());
+    QVERIFY2(zone.contains(trace), qPrintable(c->texte()));
+    QVERIFY(trace.height() < mesure.lineSpacing() * 3 / 2); // one line
+    QCOMPARE(c->texte().endsWith(QChar(0x2026)), coupee);
+    if (valeur == base::Pointilles())
+        QVERIFY(c->texte().size() > 5 && valeur.startsWith(c->texte())); // dots, field-wide
+    else
+        QCOMPARE(c->texte() == valeur, !coupee);
+    QCOMPARE(c->toolTip(), coupee ? infoBulleLitterale(valeur) : QString());
+
+    const FicheImprimee imprimee = fiche.contenuImprime();
+    const QString imprime = champ == QLatin1String("Cout")       ? imprimee.Cout.texte
+                            : champ == QLatin1String("Diff")     ? imprimee.Diff.texte
+                            : champ == QLatin1String("Teneur")   ? imprimee.Teneur.texte
+                            : champ == QLatin1String("Data_3")   ? imprimee.Data[3].texte
+                            : champ == QLatin1String("Mesure_0") ? imprimee.lignes[0][1].texte
+                                                                 : imprimee.lignes[0][2].texte;
+    QCOMPARE(imprime, valeur);
+}
+
+void TestFicheAlbum::titreDansSonCadre_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<int>("lignes");  // lines shown
+    QTest::addColumn<bool>("entier"); // shown whole
+    QTest::newRow("court") << "Poulet basquaise" << 1 << true;
+    QTest::newRow("deux lignes")
+        << "Poulet basquaise aux poivrons rouges et verts, tomates confites, oignons doux "
+           "des Cévennes, piment d'Espelette, jambon de Bayonne, chorizo et riz pilaf"
+        << 2 << true;
+    QTest::newRow("interminable")
+        << QStringLiteral("Une recette au titre interminable ").repeated(10) << 2 << false;
+}
+
+// A title of two lines was cut at the top and the bottom of its box. It stays within
+// the box: smaller when it needs two lines, the lines that fit when even that is too
+// little; the whole title is then its tool tip.
+void TestFicheAlbum::titreDansSonCadre()
+{
+    QFETCH(QString, titre);
+    QFETCH(int, lignes);
+    QFETCH(bool, entier);
+    Banc banc;
+    QVERIFY(banc.demarrer());
+    FicheAlbum &fiche = banc.charger();
+    TitreFiche *t = fiche.Recette;
+    t->setTitre(titre);
+
+    QCOMPARE(t->titre(), titre);
+    QCOMPARE(t->texte() == titre, entier);
+    QCOMPARE(t->texte().endsWith(QChar(0x2026)), !entier);
+    const QRect zone = t->contentsRect();
+    const QFontMetrics mesure(t->font(), t);
+    const QRect trace =
+        mesure.boundingRect(zone, int(t->alignement()) | Qt::TextWordWrap, t->texte());
+    QVERIFY2(zone.contains(trace), qPrintable(t->texte()));
+    QCOMPARE(trace.height() / mesure.lineSpacing(), lignes);
+    const bool aSaTaille = t->font().pointSizeF() == t->policeTitre().pointSizeF();
+    QCOMPARE(aSaTaille, lignes == 1);
+    QCOMPARE(t->toolTip(), aSaTaille ? QString() : infoBulleLitterale(titre));
+    QVERIFY(t->font().pointSizeF() >= TaillePlancherTitre);
+    QCOMPARE(fiche.contenuImprime().Recette.texte, titre);
+    QCOMPARE(fiche.contenuImprime().Recette.police, t->policeTitre());
 }
 
 void TestFicheAlbum::photo()
@@ -445,7 +571,7 @@ void TestFicheAlbum::impressionPdf()
     QVERIFY(banc.demarrer());
     banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
-    fiche.Ingre[1]->setTexte(QStringLiteral("Sel & poivre"));
+    fiche.Ingre[1]->setValeur(QStringLiteral("Sel & poivre"));
 
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("fiche.pdf"));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -61,6 +62,8 @@ private slots:
     void photo();
     void pageRendue();
     void policesALaMesureDesBoites();
+    void valeursSurUneLigne();
+    void titreSurDeuxLignes();
     void titreLongCoupe();
     void sansPhotoNiLigne();
 };
@@ -81,29 +84,33 @@ void TestImpressionFiche::boites_data()
     QTest::addColumn<int>("haut");
     QTest::addColumn<int>("droite"); // -1: not fixed by the design figures
     QTest::addColumn<int>("bas");
+    QTest::addColumn<int>("drapeaux"); // 0x15 centred, 0x10 wrapped, 0x8020 one line
 
-    QTest::newRow("titre") << "Poulet basquaise" << 75 << 100 << 4650 << 236;
-    QTest::newRow("titre Coût") << "Coût" << 1792 << 336 << 1951 << 411;
-    QTest::newRow("valeur Coût") << "Moyen" << 1792 << 411 << 2397 << 528;
-    QTest::newRow("titre Difficulté") << "Difficulté" << 2497 << 336 << -1 << 411;
-    QTest::newRow("valeur Difficulté") << "Facile" << 2497 << 411 << 3102 << 528;
-    QTest::newRow("titre Conseil en Vin") << "Conseil en Vin" << 3202 << 336 << -1 << 411;
-    QTest::newRow("valeur Conseil en Vin") << "Rouge léger" << 3202 << 411 << 4332 << 528;
-    QTest::newRow("titre Durée de Cuisson") << "Durée de Cuisson" << 1792 << 593 << -1 << 668;
-    QTest::newRow("valeur cuisson") << "1 heure" << 1792 << 668 << 4332 << 785;
-    QTest::newRow("titre Nombre de Personnes") << "Nombre de Personnes" << 1792 << 850 << -1 << 925;
-    QTest::newRow("valeur personnes") << "4 personnes" << 1792 << 925 << 4332 << 1042;
-    QTest::newRow("titre Type de Plat") << "Type de Plat" << 1792 << 1107 << -1 << 1182;
-    QTest::newRow("valeur type de plat") << "Plat principal" << 1792 << 1182 << 4332 << 1299;
-    QTest::newRow("titre Ingrédients") << "Ingrédients" << 75 << 1549 << -1 << 1624;
-    QTest::newRow("ligne 0 quantité") << "1" << 75 << 1624 << 530 << 1741;
-    QTest::newRow("ligne 0 ingrédient") << "poulet" << 1230 << 1624 << 4373 << 1741;
-    QTest::newRow("ligne 1 ingrédient") << "Sel & poivre" << 1230 << 1741 << 4373 << 1858;
-    QTest::newRow("titre Préparation") << "Préparation" << 75 << 1958 << -1 << 2033;
+    QTest::newRow("titre") << "Poulet basquaise" << 75 << 100 << 4650 << 236 << 0x15;
+    QTest::newRow("titre Coût") << "Coût" << 1792 << 336 << 1951 << 411 << 0x10;
+    QTest::newRow("valeur Coût") << "Moyen" << 1792 << 411 << 2397 << 528 << 0x8020;
+    QTest::newRow("titre Difficulté") << "Difficulté" << 2497 << 336 << -1 << 411 << 0x10;
+    QTest::newRow("valeur Difficulté") << "Facile" << 2497 << 411 << 3102 << 528 << 0x8020;
+    QTest::newRow("titre Conseil en Vin") << "Conseil en Vin" << 3202 << 336 << -1 << 411 << 0x10;
+    QTest::newRow("valeur Conseil en Vin") << "Rouge léger" << 3202 << 411 << 4332 << 528 << 0x8020;
+    QTest::newRow("titre Durée de Cuisson")
+        << "Durée de Cuisson" << 1792 << 593 << -1 << 668 << 0x10;
+    QTest::newRow("valeur cuisson") << "1 heure" << 1792 << 668 << 4332 << 785 << 0x8020;
+    QTest::newRow("titre Nombre de Personnes")
+        << "Nombre de Personnes" << 1792 << 850 << -1 << 925 << 0x10;
+    QTest::newRow("valeur personnes") << "4 personnes" << 1792 << 925 << 4332 << 1042 << 0x8020;
+    QTest::newRow("titre Type de Plat") << "Type de Plat" << 1792 << 1107 << -1 << 1182 << 0x10;
+    QTest::newRow("valeur type de plat")
+        << "Plat principal" << 1792 << 1182 << 4332 << 1299 << 0x8020;
+    QTest::newRow("titre Ingrédients") << "Ingrédients" << 75 << 1549 << -1 << 1624 << 0x10;
+    QTest::newRow("ligne 0 quantité") << "1" << 75 << 1624 << 530 << 1741 << 0x8020;
+    QTest::newRow("ligne 0 ingrédient") << "poulet" << 1230 << 1624 << 4373 << 1741 << 0x8020;
+    QTest::newRow("ligne 1 ingrédient") << "Sel & poivre" << 1230 << 1741 << 4373 << 1858 << 0x8020;
+    QTest::newRow("titre Préparation") << "Préparation" << 75 << 1958 << -1 << 2033 << 0x10;
     QTest::newRow("texte préparation")
-        << "Dorer le poulet puis mijoter." << 75 << 2033 << 4467 << 3425;
-    QTest::newRow("titre Compléments") << "Compléments" << 75 << 3525 << -1 << 3600;
-    QTest::newRow("texte compléments") << "Servir chaud." << 75 << 3600 << 4467 << 4167;
+        << "Dorer le poulet puis mijoter." << 75 << 2033 << 4467 << 3425 << 0x10;
+    QTest::newRow("titre Compléments") << "Compléments" << 75 << 3525 << -1 << 3600 << 0x10;
+    QTest::newRow("texte compléments") << "Servir chaud." << 75 << 3600 << 4467 << 4167 << 0x10;
 }
 
 void TestImpressionFiche::boites()
@@ -113,6 +120,7 @@ void TestImpressionFiche::boites()
     QFETCH(int, haut);
     QFETCH(int, droite);
     QFETCH(int, bas);
+    QFETCH(int, drapeaux);
 
     ImpressionFiche impression(nullptr, Largeur, Dpi);
     impression.Imprimer(FicheDessin());
@@ -123,8 +131,7 @@ void TestImpressionFiche::boites()
     if (droite >= 0)
         QCOMPARE(b->zone.Right, droite);
     QCOMPARE(b->zone.Bottom, bas);
-    // Only the title is centred.
-    QCOMPARE(b->drapeaux, texte == QLatin1String("Poulet basquaise") ? 0x15 : 0x10);
+    QCOMPARE(b->drapeaux, drapeaux);
 }
 
 void TestImpressionFiche::photo()
@@ -212,12 +219,85 @@ void TestImpressionFiche::policesALaMesureDesBoites()
     QVERIFY(!valeur->police.bold());
 }
 
+// Values wrapped onto a second line cut in half at the box's bottom. Each prints on
+// one line of its box, cut with an ellipsis when it is too long, and nothing of it
+// passes the box.
+void TestImpressionFiche::valeursSurUneLigne()
+{
+    FicheImprimee f = FicheDessin();
+    const QString vin = QStringLiteral("Un rouge de caractère, tannique, long en bouche et fruité");
+    const QString ingredient =
+        QStringLiteral("poulet fermier de Bresse coupé en huit morceaux ").repeated(3);
+    f.Cout.texte = QStringLiteral("Sans Commentaire");
+    f.Teneur.texte = vin;
+    f.Data[3].texte = QStringLiteral("Plat principal ").repeated(12);
+    f.lignes[0][2].texte = ingredient;
+    f.lignes[1][1].texte = QStringLiteral("cuillères à soupe bombées");
+    QImage page = pageVierge();
+    QPainter peintre(&page);
+    ImpressionFiche impression(&peintre, Largeur, Dpi);
+    impression.Imprimer(f);
+    peintre.end();
+
+    int coupees = 0;
+    for (const BoiteImprimee &b : impression.boites()) {
+        if (b.drapeaux != 0x8020)
+            continue;
+        const QFontMetricsF mesure(b.police, &page);
+        const Rectangle &z = b.zone;
+        QVERIFY2(mesure.horizontalAdvance(b.texte) <= z.Right - z.Left, qPrintable(b.texte));
+        // One line: no ink under the first line's height.
+        const int basLigne = z.Top + int(std::ceil(mesure.height())) + 1;
+        QCOMPARE(encreDans(page, {z.Left, basLigne, z.Right, z.Bottom}), 0);
+        coupees += b.texte.endsWith(QChar(0x2026));
+    }
+    QVERIFY(boite(impression, QStringLiteral("Sans Commentaire")));
+    QVERIFY(!boite(impression, vin));
+    QVERIFY(!boite(impression, ingredient));
+    QCOMPARE(coupees, 4); // the wine, the dish type, the measure and the ingredient
+}
+
+// A title of two lines at its own size stood over the box's bottom. It is set
+// smaller, whole, within its box.
+void TestImpressionFiche::titreSurDeuxLignes()
+{
+    FicheImprimee f = FicheDessin();
+    const QString titre = QStringLiteral(
+        "Poulet basquaise aux poivrons rouges et verts, tomates confites, oignons "
+        "doux des Cévennes, piment d'Espelette, jambon de Bayonne, chorizo fumé et riz "
+        "pilaf au safran de la Mancha");
+    f.Recette.texte = titre;
+    QImage page = pageVierge();
+    QPainter peintre(&page);
+    ImpressionFiche impression(&peintre, Largeur, Dpi);
+    impression.Imprimer(f);
+    peintre.end();
+
+    const std::optional<BoiteImprimee> b = boite(impression, titre);
+    QVERIFY(b);
+    const Rectangle &t = impression.cadreTitre();
+    const QSizeF taille(t.Right - t.Left, t.Bottom - t.Top);
+    // Too long for one line at its size...
+    QFont propre = b->police;
+    propre.setPointSizeF(12 * 20 * 0.3125 * 72 / Dpi);
+    QVERIFY(QFontMetricsF(propre, &page).horizontalAdvance(titre) > taille.width());
+    // ...it wraps within its box at a smaller one.
+    QVERIFY(b->police.pointSizeF() < propre.pointSizeF());
+    const QRectF place = QFontMetricsF(b->police, &page)
+                             .boundingRect(QRectF(QPointF(0, 0), taille),
+                                           Qt::AlignHCenter | Qt::TextWordWrap, titre);
+    QVERIFY(place.height() > QFontMetricsF(b->police, &page).height() * 1.5);
+    QVERIFY(place.height() <= taille.height());
+    QVERIFY(encreDans(page, {t.Left + 1, t.Bottom - 40, t.Right, t.Bottom}) > 0);
+    QCOMPARE(encreDans(page, {t.Left + 1, t.Bottom + 1, t.Right, t.Bottom + 30}), 0);
+}
+
 void TestImpressionFiche::titreLongCoupe()
 {
-    // A title of several lines wraps at its words, starts at the box's top and is cut
-    // at its bottom: nothing of it reaches the block under it.
+    // A title too long even for two lines at the smallest size shows the lines that
+    // fit, the last cut with an ellipsis: nothing of it reaches the block under it.
     FicheImprimee f = FicheDessin();
-    f.Recette.texte = QStringLiteral("Une recette au titre interminable ").repeated(8);
+    f.Recette.texte = QStringLiteral("Une recette au titre interminable ").repeated(16);
     QImage page = pageVierge();
     QPainter peintre(&page);
     ImpressionFiche impression(&peintre, Largeur, Dpi);
@@ -226,6 +306,9 @@ void TestImpressionFiche::titreLongCoupe()
     const Rectangle t = impression.cadreTitre();
     QVERIFY(encreDans(page, {t.Left + 1, t.Top + 1, t.Right, t.Top + 40}) > 0);
     QCOMPARE(encreDans(page, {t.Left + 1, t.Bottom + 1, t.Right, t.Bottom + 30}), 0);
+    const BoiteImprimee &titre = impression.boites().front();
+    QVERIFY(titre.texte.endsWith(QChar(0x2026)));
+    QCOMPARE(titre.texte.count(QLatin1Char('\n')), 1);
 }
 
 void TestImpressionFiche::sansPhotoNiLigne()
