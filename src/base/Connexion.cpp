@@ -385,6 +385,12 @@ QVariant JeuEnregistrements::champ(int position) const
 
 QVariant JeuEnregistrements::champ(const QString &nom) const { return champ(positionDe(nom)); }
 
+qint64 JeuEnregistrements::ordre() const
+{
+    exigerModifiable();
+    return m_rowids.at(m_courante);
+}
+
 void JeuEnregistrements::exigerModifiable() const
 {
     if (!m_table || !m_connexion)

@@ -27,6 +27,10 @@ public:
     QVariant champ(int position) const;
     QVariant champ(const QString &nom) const;
     int nombreChamps() const { return int(m_noms.size()); }
+    // The hidden tie-break value of the current row, outside the fields: the `ordre` of
+    // an Ingre line (its place among its recipe's lines), the key of any other table.
+    // Only for a result opened over a table.
+    qint64 ordre() const;
 
     // Stores one field of the current row.
     void modifier(int position, const QVariant &valeur);

@@ -3,6 +3,7 @@
 #include "Connexion.h"
 #include "ErreurBase.h"
 #include "JeuEnregistrements.h"
+#include "LignesIngre.h"
 #include "Schema.h"
 #include "Texte.h"
 
@@ -168,19 +169,18 @@ Statut RemplacerLigneIngredient(qint64 numero, qint64 nQuantiteAncien, qint64 nQ
     return CapturerStatut([&] {
         Connexion connexion = Connexion::ouvrir();
         Transaction transaction(connexion);
-        // No order: the oldest of identical lines goes, the others keep their place.
+        // No order: the oldest of identical lines is the one replaced.
         JeuEnregistrements ancienne = connexion.ouvrirResultat(
             {QStringLiteral("Ingre"),
              QStringLiteral("Numero = ? AND NQuantite = ? AND NMesure = ? AND NIngre = ?"),
              {numero, nQuantiteAncien, nMesureAncien, nIngreAncien}});
-        if (ancienne.nombre() > 0)
-            ancienne.supprimer();
-        // Stored even when the recipe already has a line with these values: the
-        // user's edit never makes a line disappear.
-        connexion.ajouter(QStringLiteral("Ingre"), {{QStringLiteral("Numero"), numero},
-                                                    {QStringLiteral("NQuantite"), nQuantiteNouveau},
-                                                    {QStringLiteral("NMesure"), nMesureNouveau},
-                                                    {QStringLiteral("NIngre"), nIngreNouveau}});
+        if (ancienne.nombre() > 0) {
+            ancienne.modifier(QStringLiteral("NQuantite"), nQuantiteNouveau);
+            ancienne.modifier(QStringLiteral("NMesure"), nMesureNouveau);
+            ancienne.modifier(QStringLiteral("NIngre"), nIngreNouveau);
+        } else {
+            AjouterLigneEnFin(connexion, {numero, nQuantiteNouveau, nMesureNouveau, nIngreNouveau});
+        }
         transaction.valider();
     });
 }

@@ -50,11 +50,11 @@ Statut ModifierChamp(const QString &table, qint64 cle, const QVariant &valeur,
 // removes a picture.
 Statut ModifierChampSiRempli(const QVariant &valeur, const QString &table, qint64 cle, int champ);
 
-// Replaces one ingredient line of recipe `numero`: deletes one line carrying the old
-// values and stores the new one, in one transaction (a failure leaves the old line).
-// The new line is stored even when the recipe already has a line with the same
-// values, so an edited line is never lost; it comes back first among the lines.
-// When no line carries the old values, nothing is deleted and the new line is added.
+// Replaces one ingredient line of recipe `numero`: the oldest line carrying the old
+// values takes the new ones in place, so it keeps its place among the recipe's lines,
+// in one transaction (a failure leaves the old line). It does so even when the recipe
+// already has a line with the new values: an edited line is never lost. When no line
+// carries the old values, a line with the new ones is added after the recipe's lines.
 Statut RemplacerLigneIngredient(qint64 numero, qint64 nQuantiteAncien, qint64 nQuantiteNouveau,
                                 qint64 nMesureAncien, qint64 nMesureNouveau, qint64 nIngreAncien,
                                 qint64 nIngreNouveau);

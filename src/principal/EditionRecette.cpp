@@ -4,6 +4,7 @@
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
+#include "base/LignesIngre.h"
 #include "base/RechercheEntree.h"
 
 using namespace base;
@@ -60,7 +61,7 @@ Resultat<QString> LierChampRecette(qint64 recette, int position, const QString &
     });
 }
 
-Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneIngre> &stockee,
+Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneStockee> &stockee,
                                    PartieIngredient partie, const QString &texte)
 {
     return CapturerErreur([&] {
@@ -68,11 +69,12 @@ Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneIngr
         if (cherche.isEmpty())
             return false;
         static const char *const tables[] = {"Quantite", "Mesure", "Ingredient"};
+        static const char *const colonnes[] = {"NQuantite", "NMesure", "NIngre"};
         Connexion c = Connexion::ouvrir();
         Transaction transaction(c);
         exigerRecette(c, recette);
         const qint64 cle = TrouverOuCreerEntree(c, QLatin1String(tables[int(partie)]), cherche);
-        LigneIngre nouvelle = stockee.value_or(LigneIngre{recette, 0, 0, 0});
+        LigneIngre nouvelle = stockee ? stockee->ligne : LigneIngre{};
         nouvelle.numero = recette;
         qint64 &modifiee = partie == PartieIngredient::Quantite ? nouvelle.nQuantite
                            : partie == PartieIngredient::Mesure ? nouvelle.nMesure
@@ -81,20 +83,16 @@ Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneIngr
             return false;
         modifiee = cle;
         if (stockee) {
-            // A part without value reads as 0: it is the line's own, found as such.
-            JeuEnregistrements ancienne = c.ouvrirResultat(
-                {QStringLiteral("Ingre"),
-                 QStringLiteral(
-                     "Numero = ? AND ifnull(NQuantite, 0) = ? AND ifnull(NMesure, 0) = ? "
-                     "AND ifnull(NIngre, 0) = ?"),
-                 {recette, stockee->nQuantite, stockee->nMesure, stockee->nIngre}});
-            if (!ancienne.fin())
-                ancienne.supprimer();
+            JeuEnregistrements ligne = c.ouvrirResultat({QStringLiteral("Ingre"),
+                                                         QStringLiteral("Numero = ? AND ordre = ?"),
+                                                         {recette, stockee->ordre}});
+            if (!ligne.fin()) {
+                ligne.modifier(QLatin1String(colonnes[int(partie)]), cle);
+                transaction.valider();
+                return true;
+            }
         }
-        c.ajouter(QStringLiteral("Ingre"), {{QStringLiteral("Numero"), recette},
-                                            {QStringLiteral("NQuantite"), nouvelle.nQuantite},
-                                            {QStringLiteral("NMesure"), nouvelle.nMesure},
-                                            {QStringLiteral("NIngre"), nouvelle.nIngre}});
+        AjouterLigneEnFin(c, nouvelle);
         transaction.valider();
         return true;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LectureRecette.h"
 #include "base/Enregistrements.h"
 #include "base/Resultat.h"
 
@@ -23,14 +24,13 @@ base::Resultat<QString> LierChampRecette(qint64 recette, int position, const QSt
 
 enum class PartieIngredient { Quantite, Mesure, Ingredient };
 
-// Replaces one part of an ingredient line of recipe `recette` by the entry labelled
+// Changes one part of an ingredient line of recipe `recette` to the entry labelled
 // `texte` (trimmed; the placeholder is the blank entry), found or created; only this
-// text is looked up. `stockee` is the line as it was read for display: the oldest
-// line of the recipe carrying its numbers is deleted and the changed line added, so
-// the line keeps its other parts whatever the display made of them. Without a stored
-// line (the spare row, a recipe without lines) a line is added whose other parts are
-// 0, the empty part. Nothing is stored, and false returned, when the number found is
-// the one the line already has, or the text is empty.
-base::Resultat<bool> ModifierPartieLigne(qint64 recette,
-                                         const std::optional<base::LigneIngre> &stockee,
+// text is looked up. `stockee` is the line the row was read from: that very line (by
+// its place) takes the new part and keeps its other parts as stored and its place
+// among the recipe's lines. Without a stored line (the spare row, a recipe without
+// lines), or when that line is gone, a line is added after the recipe's lines, its
+// other parts those of `stockee`, else 0, the empty part. Nothing is stored, and false
+// returned, when the number found is the one the line already has, or the text is empty.
+base::Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneStockee> &stockee,
                                          PartieIngredient partie, const QString &texte);

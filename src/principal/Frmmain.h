@@ -263,6 +263,6 @@ private:
     QString m_cleSurlignee;      // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
     // The stored line behind each displayed ingredient row; none for the spare row.
-    QList<std::optional<base::LigneIngre>> m_lignesStockees;
+    QList<std::optional<LigneStockee>> m_lignesStockees;
     std::unique_ptr<class QLockFile> m_verrou;
 };

@@ -268,7 +268,7 @@ void Frmmain::validerLigne(int colonne)
     if (!m_recetteAffichee)
         return;
     const qint64 recette = *m_recetteAffichee;
-    const std::optional<base::LigneIngre> stockee =
+    const std::optional<LigneStockee> stockee =
         i < m_lignesStockees.size() ? m_lignesStockees[i] : std::nullopt;
     const auto issue =
         ModifierPartieLigne(recette, stockee, PartieIngredient(colonne), e->currentText());
@@ -277,6 +277,7 @@ void Frmmain::validerLigne(int colonne)
         return;
     }
     e->hide();
-    // The rows show the lines as stored: the changed one first, a new spare row after.
+    // The rows show the lines as stored: the changed one in its place, a line made in the
+    // spare row last, then a new spare row.
     AfficherIngredients(recette);
 }

@@ -94,7 +94,7 @@ QList<LigneAffichee> LireIngredients(qint64 numero)
             LigneAffichee ligne;
             const LigneIngre stockee{numero, jeu.champ("NQuantite").toLongLong(),
                                      jeu.champ("NMesure").toLongLong(), jeu.champ("NIngre").toLongLong()};
-            ligne.stockee = stockee;
+            ligne.stockee = LigneStockee{stockee, jeu.ordre()};
             sansEchec([&] { ligne.ingredient = partieIngredient(c, stockee.nIngre); });
             sansEchec([&] { ligne.quantite = partieSimple(c, QStringLiteral("Quantite"), stockee.nQuantite); });
             sansEchec([&] { ligne.mesure = partieSimple(c, QStringLiteral("Mesure"), stockee.nMesure); });

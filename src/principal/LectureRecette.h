@@ -23,14 +23,23 @@ struct PartieLigne
     friend bool operator==(const PartieLigne &, const PartieLigne &) = default;
 };
 
+// A line as stored, its parts 0 for none, and its place among its recipe's lines (the
+// hidden `ordre` of Ingre, base/LignesIngre.h), which tells it from an identical line.
+struct LigneStockee
+{
+    base::LigneIngre ligne;
+    qint64 ordre = 0;
+    friend bool operator==(const LigneStockee &, const LigneStockee &) = default;
+};
+
 struct LigneAffichee
 {
     PartieLigne quantite;
     PartieLigne mesure;
     PartieLigne ingredient;
-    // The line the row was read from, its parts as stored (0 for none): the line an
-    // edit of the row replaces. None for the spare row.
-    std::optional<base::LigneIngre> stockee;
+    // The line the row was read from: the line an edit of the row changes. None for
+    // the spare row.
+    std::optional<LigneStockee> stockee;
     friend bool operator==(const LigneAffichee &, const LigneAffichee &) = default;
 };
 

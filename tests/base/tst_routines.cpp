@@ -374,23 +374,31 @@ void TestRoutines::remplacerLigne_data()
 {
     // Lines are added in the order given (the writers add the last form row first) and
     // read back newest first, as the recipe display reads them.
+    // An edited line moved to the front of its recipe's lines, scrambling its groups.
     QTest::addColumn<QString>("ajoutees");
     QTest::addColumn<QString>("avant");
     QTest::addColumn<QChar>("ancienne");
     QTest::addColumn<QChar>("nouvelle");
     QTest::addColumn<QString>("apres");
-    QTest::newRow("B changée en D passe devant") << "CBA"
-                                                 << "ABC" << QChar('B') << QChar('D') << "DAC";
-    QTest::newRow("ligne inchangée passe devant") << "CBA"
-                                                  << "ABC" << QChar('C') << QChar('C') << "CAB";
-    QTest::newRow("deux identiques: une remplacée") << "BAB"
-                                                    << "BAB" << QChar('B') << QChar('D') << "DBA";
+    QTest::newRow("première ligne changée: à sa place")
+        << "CBA"
+        << "ABC" << QChar('A') << QChar('D') << "DBC";
+    QTest::newRow("B changée en D: à sa place") << "CBA"
+                                                << "ABC" << QChar('B') << QChar('D') << "ADC";
+    QTest::newRow("dernière ligne changée: à sa place")
+        << "CBA"
+        << "ABC" << QChar('C') << QChar('D') << "ABD";
+    QTest::newRow("ligne inchangée: à sa place") << "CBA"
+                                                 << "ABC" << QChar('C') << QChar('C') << "ABC";
+    QTest::newRow("deux identiques: la plus ancienne remplacée")
+        << "BAB"
+        << "BAB" << QChar('B') << QChar('D') << "BAD";
     QTest::newRow("valeurs d'une autre ligne: les deux restent")
         << "CBA"
         << "ABC" << QChar('B') << QChar('A') << "AAC";
-    QTest::newRow("aucune ligne ancienne: ajout seul")
+    QTest::newRow("aucune ligne ancienne: ajout après les lignes")
         << "CBA"
-        << "ABC" << QChar('X') << QChar('D') << "DABC";
+        << "ABC" << QChar('X') << QChar('D') << "ABCD";
     QTest::newRow("recette sans ligne") << ""
                                         << "" << QChar('A') << QChar('B') << "B";
 }
@@ -419,19 +427,19 @@ void TestRoutines::remplacementEchoueGardeLAncienneLigne()
 {
     BaseTemporaire base;
     ajouterLignes(7, "CBA");
-    // The insert is refused after the delete has run: the delete must be undone.
-    base.executer("CREATE TRIGGER refus BEFORE INSERT ON Ingre "
-                  "BEGIN SELECT RAISE(ABORT, 'ajout refusé'); END;");
+    // The measure is refused after the quantity was stored: the quantity must be undone.
+    base.executer("CREATE TRIGGER refus BEFORE UPDATE OF NMesure ON Ingre "
+                  "BEGIN SELECT RAISE(ABORT, 'mesure refusée'); END;");
     const Parts b = parts('B');
-    const Parts d = parts('D');
-    const Statut r = RemplacerLigneIngredient(7, b.q, d.q, b.m, d.m, b.i, d.i);
+    const Parts a = parts('A');
+    const Statut r = RemplacerLigneIngredient(7, b.q, a.q, b.m, a.m, b.i, a.i);
     QVERIFY(!r.ok());
-    QVERIFY2(r.erreur().message.contains("ajout refusé"), qPrintable(r.erreur().message));
+    QVERIFY2(r.erreur().message.contains("mesure refusée"), qPrintable(r.erreur().message));
     QCOMPARE(lignes(7), QString("ABC"));
 
     base.executer("DROP TRIGGER refus;");
-    QVERIFY(RemplacerLigneIngredient(7, b.q, d.q, b.m, d.m, b.i, d.i).ok());
-    QCOMPARE(lignes(7), QString("DAC"));
+    QVERIFY(RemplacerLigneIngredient(7, b.q, a.q, b.m, a.m, b.i, a.i).ok());
+    QCOMPARE(lignes(7), QString("AAC"));
 }
 
 // --- SupprimerEnregistrements ---------------------------------------------------------

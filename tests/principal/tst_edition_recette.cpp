@@ -1,6 +1,8 @@
 // The writes behind the recipe panel's editors, on the known book of LivreTest:
 // linked fields found or created, and ingredient lines replaced by their stored numbers.
+#include "LivreExemples.h"
 #include "LivreTest.h"
+#include "ShellStandard.h"
 #include "base/Connexion.h"
 #include "base/JeuEnregistrements.h"
 #include "base/Texte.h"
@@ -37,11 +39,50 @@ QStringList lignes(qint64 numero)
     for (const LigneAffichee &l : LireIngredients(numero)) {
         if (l.stockee)
             lues << QString("%1/%2/%3")
-                        .arg(l.stockee->nQuantite)
-                        .arg(l.stockee->nMesure)
-                        .arg(l.stockee->nIngre);
+                        .arg(l.stockee->ligne.nQuantite)
+                        .arg(l.stockee->ligne.nMesure)
+                        .arg(l.stockee->ligne.nIngre);
     }
     return lues;
+}
+
+// A recipe's rows as the panel shows them, "quantité|mesure|ingrédient", "…" for the
+// placeholder; the spare row left out.
+QStringList rangees(qint64 numero)
+{
+    QStringList lues;
+    for (const LigneAffichee &l : LireIngredients(numero)) {
+        if (!l.stockee)
+            continue;
+        QStringList parties;
+        for (const PartieLigne *p : {&l.quantite, &l.mesure, &l.ingredient})
+            parties << (p->legende == Pointilles() ? QStringLiteral("…") : p->legende);
+        lues << parties.join('|');
+    }
+    return lues;
+}
+
+const QStringList TarteAuxPommes{
+    "…|…|Pour la pâte :", "250|g|farine",           "125|g|beurre",
+    "1|pincée|sel",       "5|cl|eau froide",        "…|…|Pour la garniture :",
+    "6|…|pommes",         "1/2|…|citron",           "50|g|sucre",
+    "30|g|beurre",        "1|sachet|sucre vanillé", "1|cuillère à café|cannelle"};
+const QStringList BoeufBourguignon{"1,5|kg|bœuf à braiser",
+                                   "75|cl|vin rouge",
+                                   "200|g|lardons",
+                                   "250|g|champignons de Paris",
+                                   "3|…|carottes",
+                                   "2|…|oignons",
+                                   "2|gousses|ail",
+                                   "1|…|bouquet garni",
+                                   "2|cuillères à soupe|farine",
+                                   "30|g|beurre",
+                                   "…|…|sel et poivre"};
+
+QStringList remplacee(QStringList lignes, int i, const QString &ligne)
+{
+    lignes[i] = ligne;
+    return lignes;
 }
 
 } // namespace
@@ -58,6 +99,9 @@ private slots:
     void lignesLuesAvecLeursNumeros();
     void partieLigne_data();
     void partieLigne();
+    void placeDesLignes_data();
+    void placeDesLignes();
+    void deuxLignesDeReserve();
 };
 
 void TestEditionRecette::lierChamp_data()
@@ -137,10 +181,13 @@ void TestEditionRecette::lignesLuesAvecLeursNumeros()
     // Display order: the first form row was stored last; the spare row has no line.
     const QList<LigneAffichee> lues = LireIngredients(1);
     QCOMPARE(lues.size(), 4);
-    QCOMPARE(lues[0].stockee, std::optional<LigneIngre>(LigneIngre{1, 1, 0, 1}));
-    QCOMPARE(lues[1].stockee, std::optional<LigneIngre>(LigneIngre{1, 0, 0, 2}));
-    QCOMPARE(lues[2].stockee, std::optional<LigneIngre>(LigneIngre{1, 2, 1, 3}));
+    QCOMPARE(lues[0].stockee->ligne, (LigneIngre{1, 1, 0, 1}));
+    QCOMPARE(lues[1].stockee->ligne, (LigneIngre{1, 0, 0, 2}));
+    QCOMPARE(lues[2].stockee->ligne, (LigneIngre{1, 2, 1, 3}));
     QCOMPARE(lues[3].stockee, std::nullopt);
+    // Their places, highest first: the order they are read in.
+    QVERIFY(lues[0].stockee->ordre > lues[1].stockee->ordre);
+    QVERIFY(lues[1].stockee->ordre > lues[2].stockee->ordre);
 }
 
 void TestEditionRecette::partieLigne_data()
@@ -157,15 +204,15 @@ void TestEditionRecette::partieLigne_data()
 
     const QStringList quantites{"0= ", "1=1", "2=200", "3= "};
     // Recipe 1: "1/0/1" poulet, "0/0/2" the sub-heading, "2/1/3" tomate.
-    QTest::newRow("B changée: B', A, C, toujours trois lignes")
+    QTest::newRow("B changée: A, B', C, toujours trois lignes")
         << "" << qint64(1) << 1 << int(PartieIngredient::Quantite) << "200" << true
-        << QStringList{"2/0/2", "1/0/1", "2/1/3"} << "Quantite" << quantites;
+        << QStringList{"1/0/1", "2/0/2", "2/1/3"} << "Quantite" << quantites;
     QTest::newRow("sous-titre: quantité changée, une ligne")
         << "" << qint64(1) << 1 << int(PartieIngredient::Quantite) << "1" << true
-        << QStringList{"1/0/2", "1/0/1", "2/1/3"} << "Quantite" << quantites;
+        << QStringList{"1/0/1", "1/0/2", "2/1/3"} << "Quantite" << quantites;
     QTest::newRow("ingrédient nouveau, apostrophe")
         << "" << qint64(1) << 2 << int(PartieIngredient::Ingredient) << " huile d'olive " << true
-        << QStringList{"2/1/7", "1/0/1", "0/0/2"} << "Ingredient"
+        << QStringList{"1/0/1", "0/0/2", "2/1/7"} << "Ingredient"
         << QStringList{"0= ",         "1=poulet",       "2=<B>Pour la sauce :</B>",
                        "3=  tomate ", "4=abricot",      "5=beurre",
                        "6=Écrevisse", "7=huile d'olive"};
@@ -177,7 +224,7 @@ void TestEditionRecette::partieLigne_data()
         << QStringList{"1/0/1", "0/0/2", "2/1/3"} << "Quantite" << quantites;
     QTest::newRow("pointillés: l'entrée blanche de clé 0")
         << "" << qint64(1) << 2 << int(PartieIngredient::Mesure) << Pointilles() << true
-        << QStringList{"2/0/3", "1/0/1", "0/0/2"} << "Mesure"
+        << QStringList{"1/0/1", "0/0/2", "2/0/3"} << "Mesure"
         << QStringList{"0= ", "1=g", "2=cuillère à soupe"};
     // A part stored as 0 whose table has no entry 0: the display shows Pointilles,
     // the line is still found, and no blank entry is made for it.
@@ -190,18 +237,21 @@ void TestEditionRecette::partieLigne_data()
         << "INSERT INTO Ingre (Numero, NQuantite, NMesure, NIngre) VALUES (4, 1, NULL, 4);"
         << qint64(4) << 0 << int(PartieIngredient::Ingredient) << "beurre" << true
         << QStringList{"1/0/5"} << "Mesure" << QStringList{"0= ", "1=g", "2=cuillère à soupe"};
-    QTest::newRow("ligne de réserve: une ligne ajoutée")
+    QTest::newRow("ligne de réserve: une ligne ajoutée en dernier")
         << "" << qint64(1) << -1 << int(PartieIngredient::Mesure) << "g" << true
-        << QStringList{"0/1/0", "1/0/1", "0/0/2", "2/1/3"} << "Mesure"
+        << QStringList{"1/0/1", "0/0/2", "2/1/3", "0/1/0"} << "Mesure"
         << QStringList{"0= ", "1=g", "2=cuillère à soupe"};
     QTest::newRow("recette sans ligne: une ligne ajoutée")
         << "" << qint64(4) << -1 << int(PartieIngredient::Ingredient) << "sel" << true
         << QStringList{"0/0/7"} << "Quantite" << quantites;
-    QTest::newRow("lignes identiques: une seule remplacée")
-        << "INSERT INTO Ingre (Numero, NQuantite, NMesure, NIngre) VALUES (4, 1, 1, 4), (4, 1, 1, "
-           "4);"
-        << qint64(4) << 0 << int(PartieIngredient::Quantite) << "200" << true
+    const QString identiques =
+        "INSERT INTO Ingre (Numero, NQuantite, NMesure, NIngre) VALUES (4, 1, 1, 4), (4, 1, 1, 4);";
+    QTest::newRow("lignes identiques: la première changée")
+        << identiques << qint64(4) << 0 << int(PartieIngredient::Quantite) << "200" << true
         << QStringList{"2/1/4", "1/1/4"} << "Quantite" << quantites;
+    QTest::newRow("lignes identiques: la seconde changée")
+        << identiques << qint64(4) << 1 << int(PartieIngredient::Quantite) << "200" << true
+        << QStringList{"1/1/4", "2/1/4"} << "Quantite" << quantites;
 }
 
 void TestEditionRecette::partieLigne()
@@ -219,12 +269,84 @@ void TestEditionRecette::partieLigne()
     if (!avant.isEmpty())
         livre.executer(avant);
     const QList<LigneAffichee> lues = LireIngredients(recette);
-    const std::optional<LigneIngre> stockee = ligne < 0 ? std::nullopt : lues.at(ligne).stockee;
+    const std::optional<LigneStockee> stockee = ligne < 0 ? std::nullopt : lues.at(ligne).stockee;
     const auto issue = ModifierPartieLigne(recette, stockee, PartieIngredient(partie), texte);
     QVERIFY2(issue.ok(), issue.ok() ? "" : qPrintable(issue.erreur().message));
     QCOMPARE(*issue, stocke);
     QCOMPARE(lignes(recette), apres);
     QCOMPARE(labels(table), entrees);
+}
+
+void TestEditionRecette::placeDesLignes_data()
+{
+    // An edited line moved to the top of its recipe: a sub-heading's change put "Pour la
+    // garniture :" above "Pour la pâte :". On the shipped recipes, every line is checked.
+    QTest::addColumn<qint64>("recette");
+    QTest::addColumn<int>("ligne"); // display row; -1: the spare row
+    QTest::addColumn<int>("partie");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("apres");
+    const int quantite = int(PartieIngredient::Quantite);
+    const int mesure = int(PartieIngredient::Mesure);
+    const int ingredient = int(PartieIngredient::Ingredient);
+    QTest::newRow("première ligne") << qint64(2) << 0 << quantite << "2"
+                                    << remplacee(BoeufBourguignon, 0, "2|kg|bœuf à braiser");
+    QTest::newRow("vin rouge, 75 devient 250")
+        << qint64(2) << 1 << quantite << "250"
+        << remplacee(BoeufBourguignon, 1, "250|cl|vin rouge");
+    QTest::newRow("dernière ligne, mesure ajoutée")
+        << qint64(2) << 10 << mesure << "pincée"
+        << remplacee(BoeufBourguignon, 10, "…|pincée|sel et poivre");
+    QTest::newRow("sous-titre « Pour la garniture : », quantité")
+        << qint64(1) << 5 << quantite << "1"
+        << remplacee(TarteAuxPommes, 5, "1|…|Pour la garniture :");
+    QTest::newRow("ingrédient nouveau au milieu")
+        << qint64(1) << 7 << ingredient << "orange" << remplacee(TarteAuxPommes, 7, "1/2|…|orange");
+    QTest::newRow("ligne de réserve: en dernier")
+        << qint64(1) << -1 << ingredient << "sucre glace"
+        << TarteAuxPommes + QStringList({"…|…|sucre glace"});
+}
+
+void TestEditionRecette::placeDesLignes()
+{
+    QFETCH(qint64, recette);
+    QFETCH(int, ligne);
+    QFETCH(int, partie);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, apres);
+    LivreExemples livre;
+    QCOMPARE(rangees(1), TarteAuxPommes);
+    QCOMPARE(rangees(2), BoeufBourguignon);
+    const QList<LigneAffichee> lues = LireIngredients(recette);
+    const auto issue =
+        ModifierPartieLigne(recette, ligne < 0 ? lues.last().stockee : lues.at(ligne).stockee,
+                            PartieIngredient(partie), texte);
+    QVERIFY2(issue.ok(), issue.ok() ? "" : qPrintable(issue.erreur().message));
+    QVERIFY(*issue);
+    // Read again from the file, as after a restart; the other recipe is untouched.
+    QCOMPARE(rangees(recette), apres);
+    QCOMPARE(rangees(recette == 1 ? 2 : 1), recette == 1 ? BoeufBourguignon : TarteAuxPommes);
+}
+
+void TestEditionRecette::deuxLignesDeReserve()
+{
+    // Each line made in the spare row comes after those made before it, then the other
+    // recipes' new lines and their edits keep their places too.
+    LivreExemples livre;
+    for (const char *nouveau : {"sucre glace", "amandes"})
+        QVERIFY(ModifierPartieLigne(1, std::nullopt, PartieIngredient::Ingredient,
+                                    QString::fromUtf8(nouveau))
+                    .ok());
+    QVERIFY(ModifierPartieLigne(2, std::nullopt, PartieIngredient::Ingredient, "persil").ok());
+    const QList<LigneAffichee> lues = LireIngredients(1);
+    QVERIFY(ModifierPartieLigne(1, lues.at(12).stockee, PartieIngredient::Quantite, "2").ok());
+    QCOMPARE(rangees(1), TarteAuxPommes + QStringList({"2|…|sucre glace", "…|…|amandes"}));
+    QCOMPARE(rangees(2), BoeufBourguignon + QStringList({"…|…|persil"}));
+    // The places below the first line's stay plain rows for the stock shell.
+    const QString defaut =
+        DefautShellStandard(livre.parametres().chemin, livre.parametres().motDePasse, 9,
+                            QStringLiteral("INSERT INTO \"Ingre\" VALUES(-1,1,0,0,"));
+    QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
 }
 
 QTEST_GUILESS_MAIN(TestEditionRecette)

@@ -331,22 +331,30 @@ void TestFrmmainEditeurs::lignes_data()
     // Poulet basquaise: A "1|…|poulet", B the sub-heading "…|…|Pour la sauce :",
     // C "200|g|tomate", then the spare row.
     const QString P = Points;
-    QTest::newRow("B changée: B', A, C")
+    // The edited line stays where it stood, in the rows at once and once shown anew.
+    QTest::newRow("B changée: A, B', C")
         << ""
-        << "Poulet basquaise" << 0 << 1 << "200" << QStringList{"2/0/2", "1/0/1", "2/1/3"}
-        << QStringList{"200|" + P + "|Pour la sauce :", "1|" + P + "|poulet", "200|g|tomate",
+        << "Poulet basquaise" << 0 << 1 << "200" << QStringList{"1/0/1", "2/0/2", "2/1/3"}
+        << QStringList{"1|" + P + "|poulet", "200|" + P + "|Pour la sauce :", "200|g|tomate",
                        P + "|" + P + "|" + P};
     QTest::newRow("ingrédient d'un sous-titre changé")
         << ""
-        << "Poulet basquaise" << 2 << 1 << "beurre" << QStringList{"0/0/5", "1/0/1", "2/1/3"}
-        << QStringList{P + "|" + P + "|beurre", "1|" + P + "|poulet", "200|g|tomate",
+        << "Poulet basquaise" << 2 << 1 << "beurre" << QStringList{"1/0/1", "0/0/5", "2/1/3"}
+        << QStringList{"1|" + P + "|poulet", P + "|" + P + "|beurre", "200|g|tomate",
                        P + "|" + P + "|" + P};
-    QTest::newRow("ligne de réserve: une ligne ajoutée")
+    QTest::newRow("dernière ligne changée")
+        << ""
+        << "Poulet basquaise" << 1 << 2 << "cuillère à soupe"
+        << QStringList{"1/0/1", "0/0/2", "2/2/3"}
+        << QStringList{"1|" + P + "|poulet",
+                       P + "|" + P + "|Pour la sauce :", "200|cuillère à soupe|tomate",
+                       P + "|" + P + "|" + P};
+    QTest::newRow("ligne de réserve: une ligne ajoutée en dernier")
         << ""
         << "Poulet basquaise" << 2 << 3 << "abricot"
-        << QStringList{"0/0/4", "1/0/1", "0/0/2", "2/1/3"}
-        << QStringList{P + "|" + P + "|abricot", "1|" + P + "|poulet",
-                       P + "|" + P + "|Pour la sauce :", "200|g|tomate", P + "|" + P + "|" + P};
+        << QStringList{"1/0/1", "0/0/2", "2/1/3", "0/0/4"}
+        << QStringList{"1|" + P + "|poulet", P + "|" + P + "|Pour la sauce :", "200|g|tomate",
+                       P + "|" + P + "|abricot", P + "|" + P + "|" + P};
     QTest::newRow("partie stockée 0 sans entrée 0")
         << "DELETE FROM Mesure WHERE NMesure = 0;"
         << "Poulet basquaise" << 1 << 0 << "g" << QStringList{"1/1/1", "0/0/2", "2/1/3"}
