@@ -57,13 +57,13 @@ const QString MessageScanner =
 class Occupation
 {
 public:
-    explicit Occupation(bool &occupe) : occupe_(occupe) { occupe_ = true; }
-    ~Occupation() { occupe_ = false; }
+    explicit Occupation(bool &occupe) : m_occupe(occupe) { m_occupe = true; }
+    ~Occupation() { m_occupe = false; }
     Occupation(const Occupation &) = delete;
     Occupation &operator=(const Occupation &) = delete;
 
 private:
-    bool &occupe_;
+    bool &m_occupe;
 };
 
 QSize enTwips(const QImage &image)
@@ -150,7 +150,7 @@ void Acquisition::construire()
     Quit->setImageSurvol(ImageRessource(QStringLiteral(":/boutons/quitter_survol.png")));
     Quit->setToolTip(QStringLiteral("Revenir au menu principal"));
     Quit->connecterAction(this, [this] {
-        if (occupe_)
+        if (m_occupe)
             return;
         Quit->afficherImageNormale();
         close();
@@ -169,9 +169,9 @@ void Acquisition::activerCommandes(bool actives)
 void Acquisition::clicBtnScanS(int index)
 {
     // While a turn lets events run, another click only releases its button.
-    if (occupe_)
+    if (m_occupe)
         return;
-    const bool image = !apercu_.isNull();
+    const bool image = !m_apercu.isNull();
     switch (Commande(index)) {
     case Commande::PivoterGauche:
         if (image)
@@ -235,8 +235,8 @@ void Acquisition::avancerProgression(int fait, int total)
 void Acquisition::pivoter(bool gauche)
 {
     CurseurSablier sablier;
-    Occupation occupation(occupe_);
-    PhotoScan1 = apercu_;
+    Occupation occupation(m_occupe);
+    PhotoScan1 = m_apercu;
     Pb->resize(0, Pb->height());
     PbCadre->show();
     Pb->show();
@@ -251,14 +251,14 @@ void Acquisition::pivoter(bool gauche)
     PhotoScan->hide();
     // temp.bmp stays after a turn; the program deletes it when it quits.
     PhotoScan1 = atelier::passerParFichier(PhotoScan2, atelier::fichierTravail());
-    apercu_ = PhotoScan1;
+    m_apercu = PhotoScan1;
     AjusterApercu();
 }
 
 void Acquisition::miroir(bool horizontal)
 {
     CurseurSablier sablier;
-    PhotoScan1 = apercu_;
+    PhotoScan1 = m_apercu;
     PhotoScan2 =
         horizontal ? atelier::miroirHorizontal(PhotoScan1) : atelier::miroirVertical(PhotoScan1);
     if (PhotoScan2.isNull())
@@ -266,7 +266,7 @@ void Acquisition::miroir(bool horizontal)
     PhotoScan->hide();
     const QString travail = atelier::fichierTravail();
     PhotoScan1 = atelier::passerParFichier(PhotoScan2, travail);
-    apercu_ = PhotoScan1;
+    m_apercu = PhotoScan1;
     AjusterApercu();
     QFile::remove(travail);
 }
@@ -293,8 +293,8 @@ void Acquisition::afficherApercu(const QImage &image, const QRect &place)
 
 QString Acquisition::dossierInitial() const
 {
-    return base::Rogner(tag_).isEmpty() ? base::DossierProgramme() + QStringLiteral("/image")
-                                        : tag_;
+    return base::Rogner(m_tag).isEmpty() ? base::DossierProgramme() + QStringLiteral("/image")
+                                         : m_tag;
 }
 
 bool Acquisition::OuvrirImage()
@@ -320,11 +320,11 @@ bool Acquisition::OuvrirImage()
         return false;
     }
     CurseurSablier sablier;
-    tag_ = chemin;
+    m_tag = chemin;
     PhotoScan->hide();
     PhotoScan1 = image;
     PhotoScan2 = image;
-    apercu_ = image;
+    m_apercu = image;
     AjusterApercu();
     return true;
 }
@@ -348,7 +348,7 @@ bool Acquisition::EnregistrerImage()
     bool ecrit = false;
     {
         CurseurSablier sablier;
-        PhotoScan2 = apercu_;
+        PhotoScan2 = m_apercu;
         ecrit = atelier::enregistrerBitmap(PhotoScan2, chemin);
     }
     if (!ecrit) {
@@ -358,7 +358,7 @@ bool Acquisition::EnregistrerImage()
         return false;
     }
     // Saved: the preview empties; the picture stays in PhotoScan1.
-    apercu_ = QImage();
+    m_apercu = QImage();
     afficherApercu(QImage(), {});
     return true;
 }
@@ -386,7 +386,7 @@ bool Acquisition::ScannerImage()
     }
     PhotoScan1 = image;
     PhotoScan->hide();
-    apercu_ = image;
-    afficherApercu(apercu_, atelier::ajusterNumerisation(PlaceCadre, enTwips(image)));
+    m_apercu = image;
+    afficherApercu(m_apercu, atelier::ajusterNumerisation(PlaceCadre, enTwips(image)));
     return true;
 }

@@ -51,14 +51,14 @@ public:
     void AjusterApercu();
 
     // The preview's picture (the one the commands work on), null when none is shown.
-    const QImage &imageApercu() const { return apercu_; }
+    const QImage &imageApercu() const { return m_apercu; }
     // The current picture at its natural size, and the target of the last operation.
     const QImage &photoScan1() const { return PhotoScan1; }
     const QImage &photoScan2() const { return PhotoScan2; }
     // The preview's tag: the full path of the file last opened.
-    const QString &tagApercu() const { return tag_; }
+    const QString &tagApercu() const { return m_tag; }
     // True while a turn runs (it lets waiting events run meanwhile).
-    bool estOccupe() const { return occupe_; }
+    bool estOccupe() const { return m_occupe; }
 
     // Controls named by the window's design; arrays are written Name_i.
     commun::Peau *SSSplash1 = nullptr;
@@ -87,7 +87,7 @@ private:
 
     QImage PhotoScan1;
     QImage PhotoScan2;
-    QImage apercu_;
-    QString tag_;
-    bool occupe_ = false;
+    QImage m_apercu;
+    QString m_tag;
+    bool m_occupe = false;
 };

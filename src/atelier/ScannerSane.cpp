@@ -21,13 +21,13 @@ base::Erreur erreur(const char *quoi, SANE_Status statut)
 class FinNumerisation
 {
 public:
-    explicit FinNumerisation(SANE_Handle poignee) : poignee_(poignee) {}
-    ~FinNumerisation() { sane_cancel(poignee_); }
+    explicit FinNumerisation(SANE_Handle poignee) : m_poignee(poignee) {}
+    ~FinNumerisation() { sane_cancel(m_poignee); }
     FinNumerisation(const FinNumerisation &) = delete;
     FinNumerisation &operator=(const FinNumerisation &) = delete;
 
 private:
-    SANE_Handle poignee_;
+    SANE_Handle m_poignee;
 };
 
 std::optional<CadreNumerise::Sorte> sorteDe(SANE_Frame format)
@@ -58,12 +58,12 @@ QString texte(SANE_String_Const s)
 SessionSane::SessionSane()
 {
     SANE_Int version = 0;
-    prete_ = sane_init(&version, nullptr) == SANE_STATUS_GOOD;
+    m_prete = sane_init(&version, nullptr) == SANE_STATUS_GOOD;
 }
 
 SessionSane::~SessionSane()
 {
-    if (prete_)
+    if (m_prete)
         sane_exit();
 }
 
@@ -71,7 +71,7 @@ QList<Peripherique> SessionSane::peripheriques() const
 {
     QList<Peripherique> liste;
     const SANE_Device **appareils = nullptr;
-    if (!prete_ || sane_get_devices(&appareils, SANE_FALSE) != SANE_STATUS_GOOD || !appareils)
+    if (!m_prete || sane_get_devices(&appareils, SANE_FALSE) != SANE_STATUS_GOOD || !appareils)
         return liste;
     for (int i = 0; appareils[i]; ++i)
         liste.append({texte(appareils[i]->name), texte(appareils[i]->vendor),
@@ -81,7 +81,7 @@ QList<Peripherique> SessionSane::peripheriques() const
 
 base::Resultat<std::unique_ptr<AppareilSane>> SessionSane::ouvrir(const QString &nom) const
 {
-    if (!prete_)
+    if (!m_prete)
         return base::Erreur{QStringLiteral("La bibliothèque des scanners n'a pas démarré")};
     SANE_Handle poignee = nullptr;
     const SANE_Status statut = sane_open(nom.toUtf8().constData(), &poignee);
@@ -92,12 +92,12 @@ base::Resultat<std::unique_ptr<AppareilSane>> SessionSane::ouvrir(const QString 
 
 AppareilSane::~AppareilSane()
 {
-    sane_close(poignee_);
+    sane_close(m_poignee);
 }
 
 bool AppareilSane::definirOption(const QByteArray &nom, const QVariant &valeur)
 {
-    SANE_Handle poignee = poignee_;
+    SANE_Handle poignee = m_poignee;
     SANE_Int nombre = 0;
     if (sane_control_option(poignee, 0, SANE_ACTION_GET_VALUE, &nombre, nullptr) !=
         SANE_STATUS_GOOD)
@@ -145,7 +145,7 @@ bool AppareilSane::definirOption(const QByteArray &nom, const QVariant &valeur)
 
 base::Resultat<QImage> AppareilSane::numeriser()
 {
-    SANE_Handle poignee = poignee_;
+    SANE_Handle poignee = m_poignee;
     QList<CadreNumerise> cadres;
     bool dernier = false;
     // Every way out ends the scan; between the frames of one picture it goes on.

@@ -33,7 +33,7 @@ public:
     SessionSane &operator=(const SessionSane &) = delete;
 
     // False when the library could not be initialised; nothing else works then.
-    bool prete() const { return prete_; }
+    bool prete() const { return m_prete; }
 
     // Every scanner the library finds, local or on the network; empty on failure.
     QList<Peripherique> peripheriques() const;
@@ -42,7 +42,7 @@ public:
     base::Resultat<std::unique_ptr<AppareilSane>> ouvrir(const QString &nom) const;
 
 private:
-    bool prete_ = false;
+    bool m_prete = false;
 };
 
 // One open scanner; closed by the destructor. It must not outlive its session.
@@ -66,8 +66,8 @@ public:
 
 private:
     friend class SessionSane;
-    explicit AppareilSane(void *poignee) : poignee_(poignee) {}
-    void *poignee_; // SANE_Handle
+    explicit AppareilSane(void *poignee) : m_poignee(poignee) {}
+    void *m_poignee; // SANE_Handle
 };
 
 } // namespace atelier

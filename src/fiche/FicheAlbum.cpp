@@ -80,7 +80,7 @@ QPixmap fondChamp(QSize taille)
 } // namespace
 
 FicheAlbum::FicheAlbum(Frmmain &principale)
-    : QWidget(&principale, Qt::Tool | Qt::FramelessWindowHint), principale_(principale)
+    : QWidget(&principale, Qt::Tool | Qt::FramelessWindowHint), m_principale(principale)
 {
     Q_INIT_RESOURCE(fiche);
     setObjectName(QStringLiteral("FicheAlbum"));
@@ -278,7 +278,7 @@ int FicheAlbum::positionChoisie(const QTreeWidget &liste)
 
 void FicheAlbum::majNavigation()
 {
-    const QTreeWidget *liste = principale_.listeRecetteAffichee();
+    const QTreeWidget *liste = m_principale.listeRecetteAffichee();
     const Navigation n = NavigationFiche(positionChoisie(*liste), liste->topLevelItemCount());
     Navi[0]->setEnabled(n.precedent);
     Navi[1]->setEnabled(n.suivant);
@@ -297,18 +297,18 @@ void FicheAlbum::clicNavi(int index)
     switch (index) {
     case 0:
     case 1: {
-        QTreeWidget *liste = principale_.listeRecetteAffichee();
+        QTreeWidget *liste = m_principale.listeRecetteAffichee();
         const int position = positionChoisie(*liste);
         const Navigation n = NavigationFiche(position, liste->topLevelItemCount());
         if (!(index == 0 ? n.precedent : n.suivant))
             return;
         // Positions count from 1, list rows from 0.
-        principale_.SelectionnerEntree(liste, index == 0 ? position - 2 : position);
-        ChargerAlbums::ChargerFiche(principale_);
+        m_principale.SelectionnerEntree(liste, index == 0 ? position - 2 : position);
+        ChargerAlbums::ChargerFiche(m_principale);
         break;
     }
     case 2:
-        principale_.CommonDialog1.afficherImprimante(this);
+        m_principale.CommonDialog1.afficherImprimante(this);
         break;
     case 3:
         Imprimer();

@@ -34,7 +34,7 @@ public:
     // it, deleted with it.
     explicit FicheAlbum(Frmmain &principale);
 
-    Frmmain &principale() const { return principale_; }
+    Frmmain &principale() const { return m_principale; }
 
     // Prints the card on one page on the printer of the main window's common dialog,
     // under the hourglass. False when the printer could not start or failed: the user
@@ -65,7 +65,7 @@ private:
     // The page itself; the failure to tell the user, if any.
     std::optional<QString> imprimerPage();
 
-    Frmmain &principale_;
+    Frmmain &m_principale;
 
 public:
     // Controls named by the window's design; arrays are written Name(i).

@@ -36,31 +36,31 @@ QRect versQRect(const Rectangle &z)
 } // namespace
 
 ImpressionFiche::ImpressionFiche(QPainter *imprimante, int largeurImprimable, double resolution)
-    : imprimante_(imprimante), largeurImprimable_(largeurImprimable), resolution_(resolution)
+    : m_imprimante(imprimante), m_largeurImprimable(largeurImprimable), m_resolution(resolution)
 {
-    if (imprimante_)
-        police_ = imprimante_->font();
+    if (m_imprimante)
+        m_police = m_imprimante->font();
     // Without a printer, texts are measured on a page of the same resolution.
-    mesure_.setDotsPerMeterX(qRound(resolution_ / 0.0254));
-    mesure_.setDotsPerMeterY(qRound(resolution_ / 0.0254));
+    m_mesure.setDotsPerMeterX(qRound(m_resolution / 0.0254));
+    m_mesure.setDotsPerMeterY(qRound(m_resolution / 0.0254));
 }
 
 QPaintDevice *ImpressionFiche::appareil()
 {
-    return imprimante_ && imprimante_->device() ? imprimante_->device() : &mesure_;
+    return m_imprimante && m_imprimante->device() ? m_imprimante->device() : &m_mesure;
 }
 
 void ImpressionFiche::SetupFontPrinter(const ControleImprime &Police)
 {
-    couleur_ = Police.couleur;
+    m_couleur = Police.couleur;
     // Only the attributes: the face stays the printer's. A size in points on the
     // card becomes points × 20 twips, scaled to pixels as every other length.
-    const double pixels = Police.police.pointSizeF() * 20 * rapport_;
-    police_.setBold(Police.police.bold());
-    police_.setItalic(Police.police.italic());
-    police_.setUnderline(Police.police.underline());
-    if (pixels > 0 && resolution_ > 0)
-        police_.setPointSizeF(pixels * 72 / resolution_);
+    const double pixels = Police.police.pointSizeF() * 20 * m_rapport;
+    m_police.setBold(Police.police.bold());
+    m_police.setItalic(Police.police.italic());
+    m_police.setUnderline(Police.police.underline());
+    if (pixels > 0 && m_resolution > 0)
+        m_police.setPointSizeF(pixels * 72 / m_resolution);
 }
 
 void ImpressionFiche::dessiner(const QString &texte, int drapeaux)
@@ -68,64 +68,64 @@ void ImpressionFiche::dessiner(const QString &texte, int drapeaux)
     const QRect zone = versQRect(ZoneImpression);
     const bool ligneSeule = drapeaux & DtLigneSeule;
     const QString trace =
-        ligneSeule ? SurUneLigne(texte, police_, zone.width(), appareil()) : texte;
-    boites_.append({trace, ZoneImpression, drapeaux, police_});
-    if (!imprimante_ || trace.isEmpty())
+        ligneSeule ? SurUneLigne(texte, m_police, zone.width(), appareil()) : texte;
+    m_boites.append({trace, ZoneImpression, drapeaux, m_police});
+    if (!m_imprimante || trace.isEmpty())
         return;
     // DrawText with word break: the vertical centre holds for a single line only, so
     // wrapped texts stand at the top; what passes the box's bottom is cut.
     int alignement = Qt::AlignTop | (ligneSeule ? Qt::TextSingleLine : Qt::TextWordWrap);
     alignement |= (drapeaux & DtCentre) ? Qt::AlignHCenter : Qt::AlignLeft;
-    imprimante_->save();
-    imprimante_->setClipRect(zone);
-    imprimante_->setFont(police_);
-    imprimante_->setPen(couleur_);
-    imprimante_->drawText(zone, alignement, trace);
-    imprimante_->restore();
+    m_imprimante->save();
+    m_imprimante->setClipRect(zone);
+    m_imprimante->setFont(m_police);
+    m_imprimante->setPen(m_couleur);
+    m_imprimante->drawText(zone, alignement, trace);
+    m_imprimante->restore();
 }
 
 void ImpressionFiche::Imprimer(const FicheImprimee &f)
 {
-    boites_.clear();
-    const double r = largeurImprimable_ / f.largeurFenetre;
-    rapport_ = r;
+    m_boites.clear();
+    const double r = m_largeurImprimable / f.largeurFenetre;
+    m_rapport = r;
 
     // Title: the right margin is twice the left one.
     const qint32 gaucheTitre = arrondi(r * f.Recette.gauche);
-    ZoneImpression = {gaucheTitre, 100, arrondi(largeurImprimable_ - 2.0 * gaucheTitre),
+    ZoneImpression = {gaucheTitre, 100, arrondi(m_largeurImprimable - 2.0 * gaucheTitre),
                       arrondi(r * f.Recette.hauteur + 100)};
-    cadreTitre_ = ZoneImpression;
-    if (imprimante_) {
-        imprimante_->save();
-        imprimante_->setPen(QPen(Qt::black, 1));
-        imprimante_->setBrush(Qt::NoBrush);
-        imprimante_->drawRect(versQRect(ZoneImpression));
-        imprimante_->restore();
+    m_cadreTitre = ZoneImpression;
+    if (m_imprimante) {
+        m_imprimante->save();
+        m_imprimante->setPen(QPen(Qt::black, 1));
+        m_imprimante->setBrush(Qt::NoBrush);
+        m_imprimante->drawRect(versQRect(ZoneImpression));
+        m_imprimante->restore();
     }
     SetupFontPrinter(f.Recette);
     // The title keeps within its box: smaller when it needs two lines, as on the card.
     const double points = f.Recette.police.pointSizeF();
-    const double echelle = points > 0 ? police_.pointSizeF() / points : 1;
+    const double echelle = points > 0 ? m_police.pointSizeF() / points : 1;
     const TexteAjuste titre =
-        AjusterTitre(f.Recette.texte, police_, versQRect(ZoneImpression).size().toSizeF(),
+        AjusterTitre(f.Recette.texte, m_police, versQRect(ZoneImpression).size().toSizeF(),
                      appareil(), TaillePlancherTitre * echelle);
-    police_ = titre.police;
+    m_police = titre.police;
     dessiner(titre.texte, DrapeauxTitre);
     const qint32 infoTop = ZoneImpression.Bottom + 100;
 
     // The picture, R times its size on the card, centred in the scaled frame.
     const qint32 gauchePhoto = arrondi(r * f.CadrePhoto.gauche);
     ZoneImpression = boite(gauchePhoto, ZoneImpression.Bottom + 30, f.CadrePhoto, r);
-    zonePhoto_ = ZoneImpression;
+    m_zonePhoto = ZoneImpression;
     const double w = r * f.Photo.largeur;
     const double h = r * f.Photo.hauteur;
     const qint32 x =
         ZoneImpression.Left + arrondi((ZoneImpression.Right - ZoneImpression.Left) - w) / 2;
     const qint32 y =
         ZoneImpression.Top + arrondi((ZoneImpression.Bottom - ZoneImpression.Top) - h) / 2;
-    placePhoto_ = QRectF(x, y, w, h);
-    if (imprimante_ && !f.image.isNull() && w > 0 && h > 0)
-        imprimante_->drawImage(placePhoto_, f.image);
+    m_placePhoto = QRectF(x, y, w, h);
+    if (m_imprimante && !f.image.isNull() && w > 0 && h > 0)
+        m_imprimante->drawImage(m_placePhoto, f.image);
 
     const qint32 RL = ZoneImpression.Right + 250;
     ZoneImpression.Left = RL;

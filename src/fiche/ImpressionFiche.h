@@ -101,14 +101,14 @@ public:
     void PlacerDesc(const ControleImprime &libelle, const ControleImprime &NomChamp, double Rapport,
                     qint32 RLeft);
 
-    double rapport() const { return rapport_; }
+    double rapport() const { return m_rapport; }
     // The box of the text being drawn; its Bottom is where the next block starts.
     Rectangle ZoneImpression;
     // The outline of the title, the photo area and where the picture was painted.
-    Rectangle cadreTitre() const { return cadreTitre_; }
-    Rectangle zonePhoto() const { return zonePhoto_; }
-    QRectF placePhoto() const { return placePhoto_; }
-    const QList<BoiteImprimee> &boites() const { return boites_; }
+    Rectangle cadreTitre() const { return m_cadreTitre; }
+    Rectangle zonePhoto() const { return m_zonePhoto; }
+    QRectF placePhoto() const { return m_placePhoto; }
+    const QList<BoiteImprimee> &boites() const { return m_boites; }
 
 private:
     // Draws `texte` in ZoneImpression and records what was drawn there.
@@ -116,15 +116,15 @@ private:
     // Where texts are measured: the printer, or a page of its resolution.
     QPaintDevice *appareil();
 
-    QPainter *imprimante_;
-    int largeurImprimable_;
-    double resolution_;
-    double rapport_ = 0;
-    QFont police_;
-    QColor couleur_ = Qt::black;
-    Rectangle cadreTitre_;
-    Rectangle zonePhoto_;
-    QRectF placePhoto_;
-    QList<BoiteImprimee> boites_;
-    QImage mesure_{1, 1, QImage::Format_RGB32};
+    QPainter *m_imprimante;
+    int m_largeurImprimable;
+    double m_resolution;
+    double m_rapport = 0;
+    QFont m_police;
+    QColor m_couleur = Qt::black;
+    Rectangle m_cadreTitre;
+    Rectangle m_zonePhoto;
+    QRectF m_placePhoto;
+    QList<BoiteImprimee> m_boites;
+    QImage m_mesure{1, 1, QImage::Format_RGB32};
 };

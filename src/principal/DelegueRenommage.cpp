@@ -4,20 +4,20 @@
 
 DelegueRenommage::DelegueRenommage(Autorisation autorisation, Validation validation,
                                    QObject *parent)
-    : QStyledItemDelegate(parent), autorisation_(std::move(autorisation)),
-      validation_(std::move(validation))
+    : QStyledItemDelegate(parent), m_autorisation(std::move(autorisation)),
+      m_validation(std::move(validation))
 {}
 
 void DelegueRenommage::desactiver()
 {
-    autorisation_ = [] { return false; };
-    validation_ = {};
+    m_autorisation = [] { return false; };
+    m_validation = {};
 }
 
 QWidget *DelegueRenommage::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
-    if (autorisation_ && !autorisation_())
+    if (m_autorisation && !m_autorisation())
         return nullptr;
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
@@ -26,12 +26,12 @@ void DelegueRenommage::setModelData(QWidget *editeur, QAbstractItemModel *modele
                                     const QModelIndex &index) const
 {
     const auto *ligne = qobject_cast<const QLineEdit *>(editeur);
-    if (!ligne || !validation_)
+    if (!ligne || !m_validation)
         return;
     const QString texte = ligne->text();
     bool garder = false;
     try {
-        garder = validation_(index, texte);
+        garder = m_validation(index, texte);
     } catch (...) {
         // Called from the view's commit: nothing may leave it. The entry keeps its text.
     }

@@ -29,6 +29,6 @@ public:
                       const QModelIndex &index) const override;
 
 private:
-    Autorisation autorisation_;
-    Validation validation_;
+    Autorisation m_autorisation;
+    Validation m_validation;
 };

@@ -54,38 +54,38 @@ private slots:
     void imageNormaleSousLePointeur();
 
 private:
-    std::unique_ptr<QWidget> fenetre_;
-    BoutonImage *bouton_ = nullptr;
+    std::unique_ptr<QWidget> m_fenetre;
+    BoutonImage *m_bouton = nullptr;
 };
 
 void TestBoutonImage::init()
 {
-    fenetre_ = std::make_unique<QWidget>();
-    fenetre_->resize(200, 100);
-    bouton_ = new BoutonImage(fenetre_.get());
-    bouton_->setGeometry(10, 10, 80, 40);
-    fenetre_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+    m_fenetre = std::make_unique<QWidget>();
+    m_fenetre->resize(200, 100);
+    m_bouton = new BoutonImage(m_fenetre.get());
+    m_bouton->setGeometry(10, 10, 80, 40);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
 }
 
 void TestBoutonImage::cleanup()
 {
-    fenetre_.reset();
+    m_fenetre.reset();
 }
 
 void TestBoutonImage::clicUtilisateurBascule()
 {
     QList<bool> vus;
-    connect(bouton_, &BoutonImage::clic, this, [&] { vus << bouton_->estEnfonce(); });
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    connect(m_bouton, &BoutonImage::clic, this, [&] { vus << m_bouton->estEnfonce(); });
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(vus, QList<bool>{true});
-    QVERIFY(bouton_->estEnfonce());
+    QVERIFY(m_bouton->estEnfonce());
     // A click on a pressed button releases it: the sort button of the mode in force
     // only toggles.
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(vus, (QList<bool>{true, false}));
-    QVERIFY(!bouton_->estEnfonce());
-    QTest::mouseClick(bouton_, Qt::RightButton);
+    QVERIFY(!m_bouton->estEnfonce());
+    QTest::mouseClick(m_bouton, Qt::RightButton);
     QCOMPARE(vus.size(), 2);
 }
 
@@ -93,12 +93,12 @@ void TestBoutonImage::clicUtilisateurBascule()
 // and a caption panel's click twice.
 void TestBoutonImage::doubleClicUnSeulClic()
 {
-    QSignalSpy clics(bouton_, &BoutonImage::clic);
-    DoubleCliquer(bouton_);
+    QSignalSpy clics(m_bouton, &BoutonImage::clic);
+    DoubleCliquer(m_bouton);
     QCOMPARE(clics.count(), 1);
-    QVERIFY(bouton_->estEnfonce());
+    QVERIFY(m_bouton->estEnfonce());
 
-    auto *panneau = new Panneau(fenetre_.get());
+    auto *panneau = new Panneau(m_fenetre.get());
     panneau->setGeometry(100, 10, 80, 40);
     panneau->show();
     QSignalSpy clicsPanneau(panneau, &Panneau::clic);
@@ -113,24 +113,24 @@ void TestBoutonImage::doubleClicUnSeulClic()
 
 void TestBoutonImage::relacheHorsDuBouton()
 {
-    QSignalSpy clics(bouton_, &BoutonImage::clic);
-    QTest::mousePress(bouton_, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(bouton_, Qt::LeftButton, {}, QPoint(150, 80));
+    QSignalSpy clics(m_bouton, &BoutonImage::clic);
+    QTest::mousePress(m_bouton, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(m_bouton, Qt::LeftButton, {}, QPoint(150, 80));
     QCOMPARE(clics.count(), 0);
-    QVERIFY(!bouton_->estEnfonce());
+    QVERIFY(!m_bouton->estEnfonce());
     // The next real click still works.
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(clics.count(), 1);
 }
 
 void TestBoutonImage::boutonDesactive()
 {
-    QSignalSpy clics(bouton_, &BoutonImage::clic);
-    bouton_->setEnabled(false);
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    QSignalSpy clics(m_bouton, &BoutonImage::clic);
+    m_bouton->setEnabled(false);
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(clics.count(), 0);
-    bouton_->setEnabled(true);
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    m_bouton->setEnabled(true);
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(clics.count(), 1);
 }
 
@@ -150,16 +150,16 @@ void TestBoutonImage::enfoncerDepuisLeCode()
     QFETCH(bool, depart);
     QFETCH(bool, demande);
     QFETCH(int, clics);
-    bouton_->setEnfonce(depart);
+    m_bouton->setEnfonce(depart);
     QList<bool> vus;
-    connect(bouton_, &BoutonImage::clic, this, [&] { vus << bouton_->estEnfonce(); });
-    bouton_->setEnfonce(demande);
+    connect(m_bouton, &BoutonImage::clic, this, [&] { vus << m_bouton->estEnfonce(); });
+    m_bouton->setEnfonce(demande);
     QCOMPARE(vus.size(), clics);
     if (clics > 0) {
         // The handler already sees the new state.
         QCOMPARE(vus.first(), demande);
     }
-    QCOMPARE(bouton_->estEnfonce(), demande);
+    QCOMPARE(m_bouton->estEnfonce(), demande);
 }
 
 void TestBoutonImage::actionSeulementEnfonce_data()
@@ -175,37 +175,37 @@ void TestBoutonImage::actionSeulementEnfonce()
     QFETCH(bool, parLeCode);
     int actions = 0;
     bool enfonceDurantAction = false;
-    QSignalSpy clics(bouton_, &BoutonImage::clic);
-    bouton_->connecterAction(this, [&] {
+    QSignalSpy clics(m_bouton, &BoutonImage::clic);
+    m_bouton->connecterAction(this, [&] {
         ++actions;
-        enfonceDurantAction = bouton_->estEnfonce();
+        enfonceDurantAction = m_bouton->estEnfonce();
     });
     if (parLeCode) {
-        bouton_->setEnfonce(true);
+        m_bouton->setEnfonce(true);
     } else {
-        QTest::mouseClick(bouton_, Qt::LeftButton);
+        QTest::mouseClick(m_bouton, Qt::LeftButton);
     }
     QCOMPARE(actions, 1);
     QVERIFY(enfonceDurantAction);
-    QVERIFY(!bouton_->estEnfonce());
+    QVERIFY(!m_bouton->estEnfonce());
     // The press and the release each raised the click; the second did nothing.
     QCOMPARE(clics.count(), 2);
     // Releasing an already released button runs nothing.
-    bouton_->setEnfonce(false);
+    m_bouton->setEnfonce(false);
     QCOMPARE(actions, 1);
 }
 
 void TestBoutonImage::actionQuiEchoue()
 {
     int actions = 0;
-    bouton_->connecterAction(this, [&] {
+    m_bouton->connecterAction(this, [&] {
         ++actions;
         throw std::runtime_error("base absente");
     });
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(actions, 1);
-    QVERIFY(!bouton_->estEnfonce());
-    QTest::mouseClick(bouton_, Qt::LeftButton);
+    QVERIFY(!m_bouton->estEnfonce());
+    QTest::mouseClick(m_bouton, Qt::LeftButton);
     QCOMPARE(actions, 2);
 }
 
@@ -232,25 +232,25 @@ void TestBoutonImage::survol()
     QFETCH(QColor, attendueSurvol);
     const QPixmap normale = uni(Qt::red);
     const QPixmap dessus = uni(Qt::blue);
-    bouton_->setImageNormale(normale);
+    m_bouton->setImageNormale(normale);
     if (avecImageSurvol) {
-        bouton_->setImageSurvol(dessus);
+        m_bouton->setImageSurvol(dessus);
     }
-    bouton_->setTexte(QStringLiteral("Recettes"));
-    bouton_->setCouleurTexte(couleurRepos);
-    bouton_->setCouleurTexteSurvol(couleurSurvol);
-    QSignalSpy entrees(bouton_, &BoutonImage::entree);
-    QSignalSpy sorties(bouton_, &BoutonImage::sortie);
+    m_bouton->setTexte(QStringLiteral("Recettes"));
+    m_bouton->setCouleurTexte(couleurRepos);
+    m_bouton->setCouleurTexteSurvol(couleurSurvol);
+    QSignalSpy entrees(m_bouton, &BoutonImage::entree);
+    QSignalSpy sorties(m_bouton, &BoutonImage::sortie);
 
-    entrer(*bouton_);
+    entrer(*m_bouton);
     QCOMPARE(entrees.count(), 1);
-    QCOMPARE(bouton_->image().cacheKey(), (avecImageSurvol ? dessus : normale).cacheKey());
-    QCOMPARE(bouton_->couleurAffichee(), attendueSurvol);
+    QCOMPARE(m_bouton->image().cacheKey(), (avecImageSurvol ? dessus : normale).cacheKey());
+    QCOMPARE(m_bouton->couleurAffichee(), attendueSurvol);
 
-    sortir(*bouton_);
+    sortir(*m_bouton);
     QCOMPARE(sorties.count(), 1);
-    QCOMPARE(bouton_->image().cacheKey(), normale.cacheKey());
-    QCOMPARE(bouton_->couleurAffichee(), couleurRepos);
+    QCOMPARE(m_bouton->image().cacheKey(), normale.cacheKey());
+    QCOMPARE(m_bouton->couleurAffichee(), couleurRepos);
 }
 
 void TestBoutonImage::imageNormaleSousLePointeur()
@@ -258,15 +258,15 @@ void TestBoutonImage::imageNormaleSousLePointeur()
     // The minimise and close buttons show their normal picture once released, while
     // the pointer is still over them; leaving keeps it.
     const QPixmap normale = uni(Qt::red);
-    bouton_->setImageNormale(normale);
-    bouton_->setImageSurvol(uni(Qt::blue));
-    entrer(*bouton_);
-    bouton_->afficherImageNormale();
-    QCOMPARE(bouton_->image().cacheKey(), normale.cacheKey());
-    sortir(*bouton_);
-    QCOMPARE(bouton_->image().cacheKey(), normale.cacheKey());
-    entrer(*bouton_);
-    QCOMPARE(bouton_->image().cacheKey(), bouton_->imageSurvol().cacheKey());
+    m_bouton->setImageNormale(normale);
+    m_bouton->setImageSurvol(uni(Qt::blue));
+    entrer(*m_bouton);
+    m_bouton->afficherImageNormale();
+    QCOMPARE(m_bouton->image().cacheKey(), normale.cacheKey());
+    sortir(*m_bouton);
+    QCOMPARE(m_bouton->image().cacheKey(), normale.cacheKey());
+    entrer(*m_bouton);
+    QCOMPARE(m_bouton->image().cacheKey(), m_bouton->imageSurvol().cacheKey());
 }
 
 QTEST_MAIN(TestBoutonImage)

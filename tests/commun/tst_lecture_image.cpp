@@ -16,16 +16,16 @@ namespace {
 class CheminExecutables
 {
 public:
-    explicit CheminExecutables(const QByteArray &chemin) : ancien_(qgetenv("PATH"))
+    explicit CheminExecutables(const QByteArray &chemin) : m_ancien(qgetenv("PATH"))
     {
         qputenv("PATH", chemin);
     }
-    ~CheminExecutables() { qputenv("PATH", ancien_); }
+    ~CheminExecutables() { qputenv("PATH", m_ancien); }
     CheminExecutables(const CheminExecutables &) = delete;
     CheminExecutables &operator=(const CheminExecutables &) = delete;
 
 private:
-    QByteArray ancien_;
+    QByteArray m_ancien;
 };
 
 bool ecrireScript(const QString &chemin, const QByteArray &texte)

@@ -20,15 +20,16 @@ private slots:
     void lectureEntiere();
 
 private:
-    QTemporaryDir configuration_;
+    QTemporaryDir m_configuration;
 };
 
 void TestReglages::initTestCase()
 {
-    QVERIFY(configuration_.isValid());
+    QVERIFY(m_configuration.isValid());
     // Before the first QSettings: the store's folder is read once per process.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration_.path()));
-    QCOMPARE(Reglages::fichier(), configuration_.filePath(QStringLiteral("Mijotine/Mijotine.ini")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configuration.path()));
+    QCOMPARE(Reglages::fichier(),
+             m_configuration.filePath(QStringLiteral("Mijotine/Mijotine.ini")));
 }
 
 void TestReglages::init()

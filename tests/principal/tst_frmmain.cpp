@@ -69,35 +69,35 @@ class RepondeurEtat final : public Repondeur
 {
 public:
     RepondeurEtat(RepondeurTest &suite, std::function<bool()> chargementVisible)
-        : suite_(suite), chargementVisible_(std::move(chargementVisible))
+        : m_suite(suite), m_chargementVisible(std::move(chargementVisible))
     {}
     Reponse message(QWidget *parent, const QuestionMessage &question) override
     {
         sablierPendantMessage = sablierPendantMessage || QGuiApplication::overrideCursor();
-        chargementPendantMessage = chargementPendantMessage || chargementVisible_();
-        return suite_.message(parent, question);
+        chargementPendantMessage = chargementPendantMessage || m_chargementVisible();
+        return m_suite.message(parent, question);
     }
     std::optional<QString> saisie(QWidget *p, const QuestionSaisie &q) override
     {
-        return suite_.saisie(p, q);
+        return m_suite.saisie(p, q);
     }
     std::optional<QString> fichier(QWidget *p, const QuestionFichier &q) override
     {
-        return suite_.fichier(p, q);
+        return m_suite.fichier(p, q);
     }
     std::optional<QColor> couleur(QWidget *p, const QColor &c) override
     {
-        return suite_.couleur(p, c);
+        return m_suite.couleur(p, c);
     }
-    bool imprimante(QWidget *p, QPrinter &i) override { return suite_.imprimante(p, i); }
-    void ouvrir(const QUrl &a) override { suite_.ouvrir(a); }
+    bool imprimante(QWidget *p, QPrinter &i) override { return m_suite.imprimante(p, i); }
+    void ouvrir(const QUrl &a) override { m_suite.ouvrir(a); }
 
     bool sablierPendantMessage = false;
     bool chargementPendantMessage = false;
 
 private:
-    RepondeurTest &suite_;
-    std::function<bool()> chargementVisible_;
+    RepondeurTest &m_suite;
+    std::function<bool()> m_chargementVisible;
 };
 
 // One test's world: the known book as the program folder, scripted answers, and a
