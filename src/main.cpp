@@ -2,7 +2,6 @@
 #include "base/CleDerivee.h"
 #include "base/DossierProgramme.h"
 #include "commun/Application.h"
-#include "creation/Facile.h"
 #include "creation/Manuelle.h"
 #include "creation/Navigateur.h"
 #include "fiche/OutilFiche.h"
@@ -17,7 +16,6 @@ int main(int argc, char *argv[])
 {
     // The key of the book is derived while Qt starts and the windows are built.
     base::AnticiperDerivation(base::DossierProgramme());
-    PreparerNavigateur();
     QApplication app(argc, argv);
     commun::Application::preparer();
     EnregistrerFenetresPrincipal();
@@ -26,13 +24,14 @@ int main(int argc, char *argv[])
     FenetresOutils::enregistrer(0, [](Frmmain &principale) -> QWidget * {
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
-    // The web import window lives for the whole run: leaving it only hides it. Declared
-    // after the main window it is built over, it goes first.
-    std::unique_ptr<Facile> facile;
+    // The web import window lives for the whole run from its first opening, which loads
+    // the browser: leaving it only hides it. Declared after the main window it is built
+    // over, it goes first.
+    std::unique_ptr<QWidget> facile;
     FenetresOutils::enregistrer(1, [&facile](Frmmain &principale) -> QWidget * {
         if (!facile)
-            facile = std::make_unique<Facile>(principale);
-        return FenetresOutils::afficherALaPlace(facile.get(), principale);
+            facile.reset(CreerFacile(principale));
+        return facile ? FenetresOutils::afficherALaPlace(facile.get(), principale) : nullptr;
     });
     FenetresOutils::enregistrer(2, AfficherFiche);
     FenetresOutils::enregistrer(3, AfficherAcquisition);

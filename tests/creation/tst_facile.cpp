@@ -1,6 +1,7 @@
 // The web import window on the real browser engine, offscreen: its start page, the page
 // test, back and forward, the import's working files, the review panel and the visits.
 #include "BaseTemporaire.h"
+#include "DossierFacile.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
@@ -158,11 +159,7 @@ void TstFacile::initTestCase()
                    "AdresseSitePartenaire=https://www.recettes-partenaires.example/\n");
     reglages.close();
     // The shipped start page and sample pages.
-    const QDir source(qEnvironmentVariable("MIJOTINE_SOURCE") +
-                      QStringLiteral("/resources/facile"));
-    QVERIFY(QDir(programme).mkpath(QStringLiteral("facile")));
-    for (const QString &f : source.entryList(QDir::Files))
-        QVERIFY(QFile::copy(source.filePath(f), programme + QStringLiteral("/facile/") + f));
+    QVERIFY(CopierPagesFacile(programme));
     QVERIFY(!QDir(programme + QStringLiteral("/photos")).exists());
 
     m_repondeur = std::make_unique<RepondeurTest>();
@@ -559,8 +556,8 @@ void TstFacile::creerRefuse()
 
 int main(int argc, char *argv[])
 {
-    PreparerNavigateur();
     QApplication application(argc, argv);
+    PreparerNavigateur();
     TstFacile test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,9 @@
+// The entry of the web import module (mijotine-web.so); see Navigateur.h.
+#include "Facile.h"
+#include "Navigateur.h"
+
+extern "C" Q_DECL_EXPORT QWidget *mijotine_creer_facile(Frmmain &principale)
+{
+    static_assert(std::is_same_v<decltype(&mijotine_creer_facile), CreateurFacile>);
+    return new Facile(principale);
+}
