@@ -2,6 +2,7 @@
 
 #include "CreationDepuisFenetre.h"
 #include "PageFacile.h"
+#include "SourcePage.h"
 #include "base/DossierProgramme.h"
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
@@ -92,22 +93,6 @@ void supprimerSiPresent(const QString &chemin)
 {
     if (QFile::exists(chemin))
         QFile::remove(chemin);
-}
-
-// The page's markup as the site served it, decoded by its charset: a page of the disk
-// read from its file, a web page fetched again. The browser's own serialisation
-// changes letter case, quotes and line ends, on which the parsers depend.
-QString sourceDeLaPage(const QUrl &adresse)
-{
-    QByteArray octets;
-    if (adresse.isLocalFile()) {
-        QFile fichier(adresse.toLocalFile());
-        if (fichier.open(QIODevice::ReadOnly))
-            octets = fichier.readAll();
-    } else {
-        octets = importation::Telecharger(adresse.toString());
-    }
-    return importation::DecoderPage(octets);
 }
 
 void appliquer(QLineEdit *boite, const importation::ChampRevue &champ)
@@ -394,18 +379,21 @@ void Facile::importer()
     bool importee = false;
     try {
         const QUrl adresse = m_page->url();
-        const QString source = sourceDeLaPage(adresse);
-        QSaveFile temp(fichierDeTravail("temp.txt"));
-        if (temp.open(QIODevice::WriteOnly)) {
-            temp.write(source.toUtf8());
-            temp.commit();
+        if (const std::optional<QString> source = SourceDeLaPage(*m_page)) {
+            QSaveFile temp(fichierDeTravail("temp.txt"));
+            if (temp.open(QIODevice::WriteOnly)) {
+                temp.write(source->toUtf8());
+                temp.commit();
+            }
+            RecupererRecette(*source, adresse);
+            importee = true;
         }
-        RecupererRecette(source, adresse);
-        importee = true;
     } catch (const std::exception &) {
+    }
+    // Without the page's markup there is nothing to review: the user stays on the page.
+    if (!importee)
         Dialogues::message(QStringLiteral("La recette de cette page n'a pas pu être récupérée."),
                            Icone::Exclamation, Boutons::Ok, this);
-    }
     Analyse->setEnfonce(false);
     if (importee) {
         WebBrowser1->hide();

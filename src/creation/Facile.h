@@ -47,8 +47,8 @@ public:
     // Removes rows 1 and up and empties row 0.
     void reduireALaLigneZero();
 
-    // The import of a page: empties the panel, fills it from `source`, the page's markup
-    // as the site served it, shown at `adresse`, and downloads the recipe's picture.
+    // The import of a page: empties the panel, fills it from `source`, the markup of the
+    // page shown at `adresse` (SourceDeLaPage), and downloads the recipe's picture.
     void RecupererRecette(const QString &source, const QUrl &adresse);
 
     // Where the page test of the page on display stands: the number of answers taken.

@@ -34,6 +34,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -53,23 +54,38 @@ QString page(const QString &corps)
            corps + QStringLiteral("</body></html>");
 }
 
-// Answers every request with one page, as a partner site would; a server told to hold
-// its answers keeps them until released, so a page stays loading meanwhile.
+// Answers the requests for its page as a partner site would: with one page, or with
+// version n of it at the n-th request (from 1), under headers of its own when given. A
+// server told to hold its answers keeps them until released, so a page stays loading
+// meanwhile.
 class ServeurPage : public QTcpServer
 {
 public:
+    using Versions = std::function<QByteArray(int)>;
+
     explicit ServeurPage(QByteArray corps, bool retenir = false)
-        : m_corps(std::move(corps)), m_retenir(retenir)
+        : ServeurPage([corps = std::move(corps)](int) { return corps; }, {}, retenir)
+    {}
+    ServeurPage(Versions versions, QByteArray entetes, bool retenir = false)
+        : m_versions(std::move(versions)), m_entetes(std::move(entetes)), m_retenir(retenir)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
+                    const QByteArray demande = s->readAll();
+                    if (!demande.contains("\r\n\r\n"))
                         return;
+                    if (!demande.startsWith("GET /recette.htm ")) {
+                        s->write("HTTP/1.1 404 Not Found\r\nConnection: close\r\n"
+                                 "Content-Length: 0\r\n\r\n");
+                        s->disconnectFromHost();
+                        return;
+                    }
+                    const int n = ++m_demandesDeLaPage;
                     if (m_retenir)
-                        m_enAttente.append(s);
+                        m_enAttente.append({s, n});
                     else
-                        repondre(s);
+                        repondre(s, n);
                 });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
@@ -77,12 +93,14 @@ public:
         listen(QHostAddress::LocalHost);
     }
     int demandesEnAttente() const { return int(m_enAttente.size()); }
+    // The requests for the page itself, the site's icon aside.
+    int demandesDeLaPage() const { return m_demandesDeLaPage; }
     void liberer()
     {
         m_retenir = false;
-        for (const QPointer<QTcpSocket> &s : std::exchange(m_enAttente, {}))
+        for (const auto &[s, n] : std::exchange(m_enAttente, {}))
             if (s)
-                repondre(s);
+                repondre(s, n);
     }
     QUrl adresse() const
     {
@@ -90,17 +108,21 @@ public:
     }
 
 private:
-    void repondre(QTcpSocket *s)
+    void repondre(QTcpSocket *s, int n)
     {
+        const QByteArray corps = m_versions(n);
         s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                 "Connection: close\r\nContent-Length: " +
-                 QByteArray::number(m_corps.size()) + "\r\n\r\n" + m_corps);
+                 "Connection: close\r\n" +
+                 m_entetes + "Content-Length: " + QByteArray::number(corps.size()) + "\r\n\r\n" +
+                 corps);
         s->disconnectFromHost();
     }
 
-    QByteArray m_corps;
+    Versions m_versions;
+    QByteArray m_entetes;
     bool m_retenir = false;
-    QList<QPointer<QTcpSocket>> m_enAttente;
+    int m_demandesDeLaPage = 0;
+    QList<std::pair<QPointer<QTcpSocket>, int>> m_enAttente;
 };
 
 } // namespace
@@ -124,6 +146,9 @@ private slots:
     void importEtRetour();
     void importDesExemples();
     void importDUnePageServie();
+    void importDeLaPageAffichee_data();
+    void importDeLaPageAffichee();
+    void importSansSource();
     void quitterEtRevenir();
     void creer();
     void creerRefuse();
@@ -456,6 +481,73 @@ void TstFacile::importDUnePageServie()
     QCOMPARE(m_fenetre->nombreLignes(), 6);
     QCOMPARE(m_fenetre->Ingre[5]->text(), QStringLiteral("sel"));
     m_fenetre->Revenir->setEnfonce(true);
+}
+
+void TstFacile::importDeLaPageAffichee_data()
+{
+    QTest::addColumn<QByteArray>("entetes");
+    QTest::addColumn<bool>("siteArrete");
+    const QByteArray aNePasGarder = "Cache-Control: no-store\r\n";
+    QTest::newRow("page gardée, le site répond autrement") << QByteArray() << false;
+    QTest::newRow("page gardée, le site arrêté") << QByteArray() << true;
+    QTest::newRow("page à ne pas garder, le site répond autrement") << aNePasGarder << false;
+    QTest::newRow("page à ne pas garder, le site arrêté") << aNePasGarder << true;
+}
+
+void TstFacile::importDeLaPageAffichee()
+{
+    // The import downloaded the address again: it showed the site's next version of the
+    // page, or an empty panel once the site was gone.
+    QFETCH(QByteArray, entetes);
+    QFETCH(bool, siteArrete);
+    Facile &f = *m_fenetre;
+    ServeurPage serveur(
+        [](int n) {
+            return page(MarqueurA + QStringLiteral("Tarte %1").arg(n) + MarqueurA).toUtf8();
+        },
+        entetes);
+    afficher(serveur.adresse());
+    QVERIFY(f.Analyse->isVisible());
+    if (siteArrete)
+        serveur.close();
+
+    f.Analyse->setEnfonce(true);
+    QVERIFY(m_repondeur->messages.empty());
+    QVERIFY(f.Fond->isVisible());
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Tarte 1"));
+    QCOMPARE(serveur.demandesDeLaPage(), 1);
+    f.Revenir->setEnfonce(true);
+}
+
+void TstFacile::importSansSource()
+{
+    // A page whose source could not be had imported as an empty panel, without a word.
+    Facile &f = *m_fenetre;
+    ServeurPage sansCache([](int) { return page(MarqueurB + QStringLiteral("Gratin")).toUtf8(); },
+                          "Cache-Control: no-store\r\n");
+    afficher(sansCache.adresse());
+    QVERIFY(f.Analyse->isVisible());
+    sansCache.close();
+    // The page's own script has since taken its marker out of the document.
+    bool retire = false;
+    f.WebBrowser1->page()->runJavaScript(QStringLiteral("document.body.innerHTML = 'Gratin'; true"),
+                                         [&retire](const QVariant &) { retire = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(retire, Attente);
+
+    f.Analyse->setEnfonce(true);
+    QCOMPARE(m_repondeur->messages.size(), size_t(1));
+    QCOMPARE(m_repondeur->messages.at(0).texte,
+             QStringLiteral("La recette de cette page n'a pas pu être récupérée."));
+    QCOMPARE(m_repondeur->messages.at(0).icone, Icone::Exclamation);
+    QCOMPARE(sansCache.demandesDeLaPage(), 1);
+    // Back to the page, as it was.
+    QVERIFY(!f.Analyse->estEnfonce());
+    QVERIFY(!f.Fond->isVisible());
+    QVERIFY(f.WebBrowser1->isVisible());
+    for (QWidget *w : {static_cast<QWidget *>(f.Status), static_cast<QWidget *>(f.Navi[0]),
+                       static_cast<QWidget *>(f.Navi[1]), static_cast<QWidget *>(f.GotO1)})
+        QVERIFY(w->isVisible());
+    QVERIFY(!QFile::exists(m_base->dossier() + QStringLiteral("/temp.txt")));
 }
 
 void TstFacile::quitterEtRevenir()
