@@ -16,7 +16,7 @@ paquets=(
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
   libbenchmark-dev
   clang libclang-rt-14-dev
-  locales
+  locales e2fsprogs
 )
 
 manquants=()

@@ -9,10 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <unordered_map>
-
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace base {
 
@@ -20,7 +18,10 @@ namespace {
 
 using Instruction = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
 
-void fermer(sqlite3 *db) { sqlite3_close_v2(db); }
+void fermer(sqlite3 *db)
+{
+    sqlite3_close_v2(db);
+}
 
 [[noreturn]] void echouer(sqlite3 *db, const QString &contexte)
 {
@@ -30,7 +31,7 @@ void fermer(sqlite3 *db) { sqlite3_close_v2(db); }
     QString raison = RaisonMoteur(code);
     if (code == SQLITE_CONSTRAINT_TRIGGER)
         raison += QStringLiteral(" : ") + QString::fromUtf8(sqlite3_errmsg(db));
-    throw ErreurBase(contexte + QStringLiteral(" : ") + raison + QLatin1Char('.'));
+    throw ErreurBase(contexte, raison);
 }
 
 Instruction preparerNeuve(sqlite3 *db, const QString &sql)
@@ -97,8 +98,9 @@ QVariant lireColonne(sqlite3_stmt *stmt, int i)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
-                                          sqlite3_column_bytes(stmt, i)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                              sqlite3_column_bytes(stmt, i)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)),
                                    sqlite3_column_bytes(stmt, i)));
@@ -165,28 +167,36 @@ Connexion::Emprunt Connexion::preparer(const QString &sql, const QVariantList &v
 
 Connexion::Connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)> db)
     : m_db(std::move(db)), m_instructions(std::make_unique<Instructions>())
-{
-}
+{}
 Connexion::Connexion(Connexion &&) noexcept = default;
 Connexion &Connexion::operator=(Connexion &&) noexcept = default;
 Connexion::~Connexion() = default;
 
-sqlite3 *Connexion::poignee() const { return m_db.get(); }
+sqlite3 *Connexion::poignee() const
+{
+    return m_db.get();
+}
 
 Connexion Connexion::ouvrir(const ParametresBase &parametres)
 {
+    return ouvrir(parametres, OptionsOuverture{});
+}
+
+Connexion Connexion::ouvrir(const ParametresBase &parametres, const OptionsOuverture &options)
+{
     const QString ouverture = QStringLiteral("Impossible d'ouvrir la base de recettes");
+    if (!parametres.defautInstallation.isEmpty())
+        throw ErreurBase(ouverture, parametres.defautInstallation);
     QFile fichier(parametres.chemin);
     if (!QFileInfo(parametres.chemin).isFile())
-        throw ErreurBase(ouverture + QStringLiteral(" : le fichier « ") + parametres.chemin +
-                         QStringLiteral(" » est introuvable."));
+        throw ErreurBase(ouverture, QStringLiteral("le fichier « ") + parametres.chemin +
+                                        QStringLiteral(" » est introuvable"));
     if (!fichier.open(QIODevice::ReadOnly))
-        throw ErreurBase(ouverture + QStringLiteral(" : le fichier ne peut pas être lu."));
+        throw ErreurBase(ouverture, QStringLiteral("le fichier ne peut pas être lu"));
     const QByteArray sel = fichier.read(16);
     fichier.close();
     if (sel.size() < 16)
-        throw ErreurBase(ouverture +
-                         QStringLiteral(" : le fichier n'est pas une base de recettes."));
+        throw ErreurBase(ouverture, QStringLiteral("le fichier n'est pas une base de recettes"));
 
     sqlite3 *brut = nullptr;
     // A connection lives on one thread, the user interface's: no lock around each call
@@ -198,7 +208,7 @@ Connexion Connexion::ouvrir(const ParametresBase &parametres)
         echouer(brut, ouverture);
     sqlite3 *db = connexion.poignee();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 0);
+    sqlite3_busy_timeout(db, int(options.attente.count()));
 
     const QByteArray cle = CleBrute(CleDerivee(parametres.motDePasse, sel));
     if (sqlite3_key(db, cle.constData(), int(cle.size())) != SQLITE_OK)
@@ -207,25 +217,35 @@ Connexion Connexion::ouvrir(const ParametresBase &parametres)
         echouer(db, ouverture);
 
     // Exclusive for the life of the connection: a second one, in this process or
-    // another, is refused at once (no busy wait).
-    executerSimple(db, "PRAGMA locking_mode = EXCLUSIVE", ouverture);
-    executerSimple(db, "BEGIN EXCLUSIVE", ouverture);
-    // Reading the schema proves the key: a wrong password gives "not a database".
+    // another, is refused (at once, or after the wait asked for).
+    if (!options.lecture) {
+        executerSimple(db, "PRAGMA locking_mode = EXCLUSIVE", ouverture);
+        executerSimple(db, "BEGIN EXCLUSIVE", ouverture);
+    } else {
+        executerSimple(db, "BEGIN", ouverture);
+    }
+    // Reading the schema proves the key: a wrong password gives "not a database". For a
+    // reading connection it also takes the lock the transaction keeps.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
         const int code = sqlite3_extended_errcode(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw ErreurBase(ouverture + QStringLiteral(" : ") + RaisonMoteur(code) + QLatin1Char('.'));
+        throw ErreurBase(ouverture, RaisonMoteur(code));
     }
+    sqlite3_busy_timeout(db, 0);
+    if (options.lecture)
+        return connexion;
     // An older book is converted, and stale sort keys made again, in this transaction.
-    try {
-        MettreAJourLivre(connexion);
-    } catch (const ErreurBase &e) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        QString raison = e.erreur().message;
-        if (raison.endsWith(QLatin1Char('.')))
-            raison.chop(1);
-        throw ErreurBase(ouverture + QStringLiteral(" : ") + raison + QLatin1Char('.'));
+    if (options.convertir) {
+        try {
+            MettreAJourLivre(connexion);
+        } catch (const ErreurBase &e) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            QString raison = e.erreur().message;
+            if (raison.endsWith(QLatin1Char('.')))
+                raison.chop(1);
+            throw ErreurBase(ouverture, raison);
+        }
     }
     executerSimple(db, "COMMIT", ouverture);
     return connexion;
@@ -251,6 +271,39 @@ Connexion Connexion::creer(const ParametresBase &parametres)
         echouer(db, creation);
     executerSimple(db, "PRAGMA locking_mode = EXCLUSIVE", creation);
     return connexion;
+}
+
+Connexion Connexion::enMemoire()
+{
+    sqlite3 *brut = nullptr;
+    const int rc =
+        sqlite3_open_v2(":memory:", &brut, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connexion connexion(std::unique_ptr<sqlite3, void (*)(sqlite3 *)>(brut, &fermer));
+    if (rc != SQLITE_OK)
+        echouer(brut, QStringLiteral("Impossible de créer une base en mémoire"));
+    return connexion;
+}
+
+void Connexion::copierFichier(const std::function<void(const char *, qint64)> &ecrire)
+{
+    const QString lecture = QStringLiteral("La base de recettes ne peut pas être lue");
+    sqlite3_file *fichier = nullptr;
+    if (sqlite3_file_control(poignee(), "main", SQLITE_FCNTL_FILE_POINTER, &fichier) != SQLITE_OK ||
+        !fichier || !fichier->pMethods)
+        throw ErreurBase(lecture, RaisonMoteur(SQLITE_CANTOPEN));
+    sqlite3_int64 taille = 0;
+    int rc = fichier->pMethods->xFileSize(fichier, &taille);
+    QByteArray bloc(1 << 20, Qt::Uninitialized);
+    for (sqlite3_int64 position = 0; rc == SQLITE_OK && position < taille;) {
+        const int n = int(std::min<sqlite3_int64>(bloc.size(), taille - position));
+        rc = fichier->pMethods->xRead(fichier, bloc.data(), n, position);
+        if (rc == SQLITE_OK) {
+            ecrire(bloc.constData(), n);
+            position += n;
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw ErreurBase(lecture, RaisonMoteur(rc));
 }
 
 void Connexion::executerScript(const QString &sql)
@@ -383,7 +436,10 @@ QVariant JeuEnregistrements::champ(int position) const
     return m_valeurs.at(m_courante * m_noms.size() + position);
 }
 
-QVariant JeuEnregistrements::champ(const QString &nom) const { return champ(positionDe(nom)); }
+QVariant JeuEnregistrements::champ(const QString &nom) const
+{
+    return champ(positionDe(nom));
+}
 
 qint64 JeuEnregistrements::ordre() const
 {

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-
+#include <chrono>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -23,10 +24,23 @@ class JeuEnregistrements;
 struct Requete
 {
     QString table;
-    QString condition;  // empty: every row
+    QString condition; // empty: every row
     QVariantList valeurs;
-    QString ordre;      // field to order by; empty: insertion order
+    QString ordre; // field to order by; empty: insertion order
     Sens sens = Sens::Croissant;
+};
+
+// How a connection holds the file. The default is the exclusive read-write connection
+// of every operation.
+struct OptionsOuverture
+{
+    // A read transaction held for the life of the connection, in place of the exclusive
+    // lock: other connections may read meanwhile, none may write. Nothing is converted.
+    bool lecture = false;
+    // False: an older book is opened as it is, for a check before anything of it runs.
+    bool convertir = true;
+    // How long to wait for other processes to release the file before it is in use.
+    std::chrono::milliseconds attente{0};
 };
 
 // One exclusive read-write connection to the recipe database, open for the life of
@@ -41,10 +55,13 @@ public:
     // schema is converted in place first, in one transaction (MettreAJourLivre): when
     // that fails, the file stays as it was and the failure says why.
     static Connexion ouvrir(const ParametresBase &parametres = ParametresBase::courants());
+    static Connexion ouvrir(const ParametresBase &parametres, const OptionsOuverture &options);
 
     // Creates a new, empty database file keyed with the password and opens it.
     // Fails when the file already exists: a book is never overwritten.
     static Connexion creer(const ParametresBase &parametres);
+    // An empty database in memory, without key: the program's own reference schemas.
+    static Connexion enMemoire();
     // Runs several statements of the program's own text (the schema).
     void executerScript(const QString &sql);
 
@@ -61,6 +78,11 @@ public:
     // Adds a row to a table, fields set by name; returns its row id.
     qint64 ajouter(const QString &table, const QList<QPair<QString, QVariant>> &champs);
 
+    // Hands the database file's bytes, as they are on disk, to `ecrire` block by block,
+    // read through the connection's own file handle: under its lock, and with no second
+    // handle on the file, whose closing would release every lock this process holds on it.
+    void copierFichier(const std::function<void(const char *, qint64)> &ecrire);
+
     sqlite3 *poignee() const;
 
 private:
@@ -72,7 +94,7 @@ private:
     Emprunt preparer(const QString &sql, const QVariantList &valeurs);
 
     std::unique_ptr<sqlite3, void (*)(sqlite3 *)> m_db;
-    std::unique_ptr<Instructions> m_instructions;  // finalized before the connection closes
+    std::unique_ptr<Instructions> m_instructions; // finalized before the connection closes
 };
 
 // A transaction that rolls back unless committed: several writes that must land

@@ -1,17 +1,17 @@
 #include "CopieBase.h"
 
 #include "Connexion.h"
+#include "ControleLivre.h"
 #include "ErreurBase.h"
-#include "JeuEnregistrements.h"
-#include "Schema.h"
+#include "VerrouLivre.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -45,7 +45,7 @@ QString raison(const QFileDevice &fichier)
 
 [[noreturn]] void echouer(const QString &debut, const QFileDevice &fichier)
 {
-    throw ErreurBase(debut + QStringLiteral(" : ") + raison(fichier) + QLatin1Char('.'));
+    throw ErreurBase(debut, raison(fichier));
 }
 
 // Copies the whole of `source` (open for reading) into `cible` (open for writing),
@@ -91,44 +91,26 @@ void ecrireDossierSurDisque(const QString &dossier)
     ::close(fd);
 }
 
-// The tables and fields the program reads and writes, hidden ones included.
-void verifierTables(Connexion &connexion)
+// A copy beside `cible`, on its file system, whose rename replaces it at once; removed
+// unless kept.
+QString modeleCopie(const QString &cible, const char *sorte)
 {
-    QList<const Table *> tables{&TableCocktails(), &TableIngre()};
-    for (const Table &t : TablesListes())
-        tables.append(&t);
-    for (const Table *t : tables) {
-        // The name comes from the program's own schema, never from the file.
-        JeuEnregistrements colonnes = connexion.selectionner(QStringLiteral("PRAGMA table_info(") +
-                                                             t->nom + QLatin1Char(')'));
-        if (colonnes.nombre() == 0)
-            throw ErreurBase(QStringLiteral("il ne contient pas la table ") +
-                             entreGuillemets(t->nom) + QStringLiteral(" de la base de recettes."));
-        QStringList presentes;
-        for (; !colonnes.fin(); colonnes.suivant())
-            presentes.append(colonnes.champ(QStringLiteral("name")).toString());
-        QStringList exigees = t->champs;
-        if (!exigees.contains(t->departage, Qt::CaseInsensitive))
-            exigees.append(t->departage);
-        for (const QString &champ : exigees) {
-            if (!presentes.contains(champ, Qt::CaseInsensitive))
-                throw ErreurBase(QStringLiteral("il manque le champ ") + entreGuillemets(champ) +
-                                 QStringLiteral(" à la table ") + entreGuillemets(t->nom) +
-                                 QLatin1Char('.'));
-        }
-    }
+    const QFileInfo info(cible);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('-') +
+           QLatin1String(sorte) + QStringLiteral("-XXXXXX");
 }
 
-// Proves that `chemin` is a recipe book this program can work on. Throws with the
-// reason otherwise.
-void verifierLivre(const QString &chemin, const QString &motDePasse)
+void remplacer(QTemporaryFile &copie, const QString &cible, const QString &echec)
 {
-    Connexion connexion = Connexion::ouvrir(ParametresBase{chemin, motDePasse});
-    JeuEnregistrements controle = connexion.selectionner(QStringLiteral("PRAGMA integrity_check"));
-    if (controle.nombre() == 0 || controle.champ(0).toString() != QLatin1String("ok"))
-        throw ErreurBase(QStringLiteral(
-            "le fichier est endommagé (la vérification de son intégrité a échoué)."));
-    verifierTables(connexion);
+    if (QFileInfo::exists(cible))
+        QFile::setPermissions(copie.fileName(), QFileInfo(cible).permissions());
+    std::error_code erreur;
+    std::filesystem::rename(QFile::encodeName(copie.fileName()).toStdString(),
+                            QFile::encodeName(cible).toStdString(), erreur);
+    if (erreur)
+        throw ErreurBase(echec);
+    copie.setAutoRemove(false);
+    ecrireDossierSurDisque(QFileInfo(cible).absolutePath());
 }
 
 } // namespace
@@ -140,6 +122,17 @@ bool MemeFichier(const QString &a, const QString &b)
         std::filesystem::path(QFile::encodeName(a).toStdString()),
         std::filesystem::path(QFile::encodeName(b).toStdString()), erreur);
     return !erreur && meme;
+}
+
+void SupprimerRestesRestauration(const QString &livre)
+{
+    const QFileInfo info(livre);
+    QDir dossier = info.absoluteDir();
+    const QString modele =
+        QStringLiteral(".") + info.fileName() + QStringLiteral("-restauration-??????");
+    for (const QString &reste :
+         dossier.entryList({modele}, QDir::Files | QDir::Hidden | QDir::System))
+        dossier.remove(reste);
 }
 
 Resultat<IssueSauvegarde> SauvegarderFichierBase(const QString &cible,
@@ -155,14 +148,37 @@ Resultat<IssueSauvegarde> SauvegarderFichierBase(const QString &cible,
         if (QFileInfo(cible).isDir())
             throw ErreurBase(debut + QStringLiteral(" : ") + entreGuillemets(cible) +
                              QStringLiteral(" est un dossier."));
-        QFile source(parametres.chemin);
-        ouvrirSource(source, debut);
-        QSaveFile copie(cible);
-        if (!copie.open(QIODevice::WriteOnly))
+        QTemporaryFile copie(modeleCopie(cible, "sauvegarde"));
+        if (!copie.open())
             echouer(debut, copie);
-        copierOctets(source, copie, debut);
-        if (!copie.commit())
-            echouer(debut, copie);
+        try {
+            // A read transaction for the length of the copy: no writer changes the file
+            // meanwhile, and the journal of a writer that died half-way was played back
+            // by the engine first.
+            Connexion livre = Connexion::ouvrir(
+                parametres, OptionsOuverture{.lecture = true, .attente = AttenteLivreOccupe});
+            livre.copierFichier([&](const char *octets, qint64 n) {
+                if (copie.write(octets, n) != n)
+                    echouer(debut, copie);
+            });
+        } catch (const ErreurBase &e) {
+            throw ErreurBase(debut, e.raison());
+        }
+        ecrireSurDisque(copie, debut);
+        copie.close();
+        // What is reported saved opens with the password and is whole.
+        try {
+            Connexion verifiee =
+                Connexion::ouvrir(ParametresBase{copie.fileName(), parametres.motDePasse},
+                                  OptionsOuverture{.convertir = false});
+            VerifierIntegrite(verifiee);
+        } catch (const ErreurBase &) {
+            throw ErreurBase(debut, QStringLiteral("la copie n'a pas passé la vérification de son "
+                                                   "intégrité ; elle a été supprimée"));
+        }
+        remplacer(copie, cible,
+                  debut + QStringLiteral(" : la copie n'a pas pu prendre le nom ") +
+                      entreGuillemets(cible) + QLatin1Char('.'));
         return IssueSauvegarde::Copiee;
     });
 }
@@ -178,13 +194,25 @@ Resultat<IssueRestauration> RestaurerFichierBase(const QString &source,
         QFile original(source);
         ouvrirSource(original, debut);
 
-        const QFileInfo livre(parametres.chemin);
-        const QString dossier = livre.absolutePath();
-        // Beside the book: the rename that replaces it stays on one file system.
-        QTemporaryFile copie(dossier + QStringLiteral("/.") + livre.fileName() +
-                             QStringLiteral("-restauration-XXXXXX"));
+        // No other process is in the middle of its work on the book while it is
+        // replaced, and none starts until it is.
+        std::optional<VerrouLivre> verrou;
+        if (QFileInfo::exists(parametres.chemin)) {
+            try {
+                verrou = VerrouLivre::prendre(parametres.chemin, AttenteLivreOccupe);
+            } catch (const ErreurBase &e) {
+                throw ErreurBase(debut, e.raison());
+            }
+        }
+        SupprimerRestesRestauration(parametres.chemin);
+
+        const QString dossier = QFileInfo(parametres.chemin).absolutePath();
+        QTemporaryFile copie(modeleCopie(parametres.chemin, "restauration"));
         if (!copie.open())
-            echouer(debut, copie);
+            throw ErreurBase(debut, QStringLiteral("la copie temporaire ne peut pas être écrite "
+                                                   "dans le dossier ") +
+                                        entreGuillemets(dossier) + QStringLiteral(" (") +
+                                        raison(copie) + QLatin1Char(')'));
         copierOctets(original, copie, debut);
         ecrireSurDisque(copie, debut);
         copie.close();
@@ -192,15 +220,15 @@ Resultat<IssueRestauration> RestaurerFichierBase(const QString &source,
 
         // The copy is checked, not the source: what is checked is what is installed.
         try {
-            verifierLivre(copie.fileName(), parametres.motDePasse);
+            ParametresBase verifiee = parametres;
+            verifiee.chemin = copie.fileName();
+            ControlerLivre(verifiee);
         } catch (const ErreurBase &e) {
-            throw ErreurBase(debut + QStringLiteral(" : ") + e.erreur().message);
+            throw ErreurBase(debut, e.raison());
         }
-        if (livre.exists())
-            QFile::setPermissions(copie.fileName(), livre.permissions());
 
-        // A journal of the old book would be played back into the new one on its
-        // first opening.
+        // The journals of the old book have no owner while the lock is held; played
+        // back into the new one, they would damage it.
         for (const char *suffixe : {"-journal", "-wal", "-shm"}) {
             const QString journal = parametres.chemin + QLatin1String(suffixe);
             if (QFileInfo::exists(journal) && !QFile::remove(journal))
@@ -208,14 +236,8 @@ Resultat<IssueRestauration> RestaurerFichierBase(const QString &source,
                                  entreGuillemets(journal) +
                                  QStringLiteral(" de la base actuelle ne peut pas être supprimé."));
         }
-        std::error_code erreur;
-        std::filesystem::rename(QFile::encodeName(copie.fileName()).toStdString(),
-                                QFile::encodeName(parametres.chemin).toStdString(), erreur);
-        if (erreur)
-            throw ErreurBase(debut +
-                             QStringLiteral(" : la base de recettes ne peut pas être remplacée."));
-        copie.setAutoRemove(false);
-        ecrireDossierSurDisque(dossier);
+        remplacer(copie, parametres.chemin,
+                  debut + QStringLiteral(" : la base de recettes ne peut pas être remplacée."));
         return IssueRestauration::Remplacee;
     });
 }

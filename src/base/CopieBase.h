@@ -20,8 +20,11 @@ enum class IssueSauvegarde {
 };
 
 // Copies the database file, byte for byte, to `cible`, replacing a file of that
-// name. The copy is written beside the target and renamed over it once complete,
-// so a failed copy leaves the target as it was.
+// name. The bytes are read under a read transaction, so no writer changes them
+// meanwhile; a book another process keeps busy for longer than AttenteLivreOccupe is
+// reported in use. The copy is written beside the target, opened with the password
+// and checked whole by the engine, then renamed over the target: a copy that fails is
+// removed and said so, and the target stays as it was.
 Resultat<IssueSauvegarde>
 SauvegarderFichierBase(const QString &cible,
                        const ParametresBase &parametres = ParametresBase::courants());
@@ -32,10 +35,12 @@ enum class IssueRestauration {
 };
 
 // Replaces the database file with a copy of `source`, once the copy proved to be a
-// recipe book: it opens with the password, passes the engine's integrity check and
-// holds every table of the book with its fields. The copy is checked beside the book
-// and renamed over it: after a crash the book is either the old file or the new one,
-// never a part of either. A journal left beside the old book is removed first, so it
+// recipe book with nothing foreign in it (ControlerLivre). The book's exclusive lock
+// is taken first and held to the end: while another process holds the book (longer
+// than AttenteLivreOccupe) the restore is refused as the book in use, and nothing is
+// removed. The copy is checked beside the book and renamed over it: after a crash the
+// book is either the old file or the new one, never a part of either. Copies left
+// there by an interrupted restore are removed; so is a journal of the old book, so it
 // is never played back into the restored one. A refused source leaves the book
 // byte-identical and nothing beside it.
 // The key of the restored file (another salt) is derived once, by the check; the
@@ -43,5 +48,10 @@ enum class IssueRestauration {
 Resultat<IssueRestauration>
 RestaurerFichierBase(const QString &source,
                      const ParametresBase &parametres = ParametresBase::courants());
+
+// Removes the copies an interrupted restore left beside the book `livre`. For the
+// start-up, once the program holds its folder, and for the restore, under the book's
+// lock: no restore is under way then.
+void SupprimerRestesRestauration(const QString &livre);
 
 } // namespace base

@@ -3,7 +3,6 @@
 #include "Resultat.h"
 
 #include <QString>
-
 #include <exception>
 #include <utility>
 
@@ -15,18 +14,29 @@ namespace base {
 class ErreurBase : public std::exception
 {
 public:
-    explicit ErreurBase(QString message) : m_erreur{std::move(message)}, m_utf8(m_erreur.message.toUtf8()) {}
+    explicit ErreurBase(QString message)
+        : m_erreur{std::move(message)}, m_utf8(m_erreur.message.toUtf8())
+    {}
+    // "<contexte> : <raison>.": a caller that tells its own context takes the reason alone.
+    ErreurBase(const QString &contexte, QString raison)
+        : ErreurBase(contexte + QStringLiteral(" : ") + raison + QLatin1Char('.'))
+    {
+        m_raison = std::move(raison);
+    }
     const char *what() const noexcept override { return m_utf8.constData(); }
     const Erreur &erreur() const { return m_erreur; }
+    // Why it failed, without the context nor the final full stop; the whole message when
+    // no context was given.
+    const QString &raison() const { return m_raison.isEmpty() ? m_erreur.message : m_raison; }
 
 private:
     Erreur m_erreur;
     QByteArray m_utf8;
+    QString m_raison;
 };
 
 // Runs f and turns a database failure into a value.
-template <typename F>
-auto CapturerErreur(F &&f) -> Resultat<decltype(f())>
+template <typename F> auto CapturerErreur(F &&f) -> Resultat<decltype(f())>
 {
     try {
         return f();
@@ -35,8 +45,7 @@ auto CapturerErreur(F &&f) -> Resultat<decltype(f())>
     }
 }
 
-template <typename F>
-Statut CapturerStatut(F &&f)
+template <typename F> Statut CapturerStatut(F &&f)
 {
     try {
         f();

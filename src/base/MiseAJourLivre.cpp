@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Connexion.h"
+#include "ControleLivre.h"
 #include "ErreurBase.h"
 #include "JeuEnregistrements.h"
 #include "Schema.h"
@@ -37,20 +38,7 @@ void convertirVersion0(Connexion &c)
 {
     const QList<Table> tables = tablesDuLivre();
     // Every table with every field, before anything changes.
-    for (const Table &t : tables) {
-        JeuEnregistrements colonnes =
-            c.selectionner(QStringLiteral("PRAGMA table_info(") + t.nom + QLatin1Char(')'));
-        if (colonnes.nombre() == 0)
-            throw ErreurBase(QStringLiteral("la table « ") + t.nom + QStringLiteral(" » manque"));
-        QStringList presentes;
-        for (; !colonnes.fin(); colonnes.suivant())
-            presentes.append(colonnes.champ(QStringLiteral("name")).toString());
-        for (const QString &champ : QStringList{t.departage} + t.champs) {
-            if (!presentes.contains(champ, Qt::CaseInsensitive))
-                throw ErreurBase(QStringLiteral("il manque le champ « ") + champ +
-                                 QStringLiteral(" » à la table « ") + t.nom + QStringLiteral(" »"));
-        }
-    }
+    VerifierTablesEtChamps(c);
     // The old indexes are ordered by the program's collation: none is kept.
     JeuEnregistrements index = c.selectionner(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));

@@ -2,8 +2,9 @@
 
 #include "DossierProgramme.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-
 #include <optional>
 
 namespace base {
@@ -28,12 +29,25 @@ const ParametresBase &ParametresBase::courants()
 
 ParametresBase ParametresBase::duDossier(const QString &dossierProgramme)
 {
-    return ParametresBase{
-        dossierProgramme + QStringLiteral("/db.mdb"),
-        ReglagesInstallation::lire(ReglagesInstallation::fichierDe(dossierProgramme)).motDePasseBase};
+    const QString installation = ReglagesInstallation::fichierDe(dossierProgramme);
+    ParametresBase parametres{dossierProgramme + QStringLiteral("/db.mdb"),
+                              ReglagesInstallation::lire(installation).motDePasseBase,
+                              {}};
+    // Without its file the password is empty, and the book would seem to refuse it.
+    const QString nom =
+        QStringLiteral("le fichier d'installation « ") + installation + QStringLiteral(" »");
+    QFile fichier(installation);
+    if (!QFileInfo::exists(installation))
+        parametres.defautInstallation = nom + QStringLiteral(" est introuvable");
+    else if (!fichier.open(QIODevice::ReadOnly))
+        parametres.defautInstallation = nom + QStringLiteral(" ne peut pas être lu");
+    return parametres;
 }
 
-void ParametresBase::definirCourants(ParametresBase parametres) { stockes() = std::move(parametres); }
+void ParametresBase::definirCourants(ParametresBase parametres)
+{
+    stockes() = std::move(parametres);
+}
 
 ReglagesInstallation ReglagesInstallation::lire(const QString &fichier)
 {
@@ -53,7 +67,10 @@ ReglagesInstallation ReglagesInstallation::lire(const QString &fichier)
     return lus;
 }
 
-QString ReglagesInstallation::fichierParDefaut() { return fichierDe(DossierProgramme()); }
+QString ReglagesInstallation::fichierParDefaut()
+{
+    return fichierDe(DossierProgramme());
+}
 
 QString ReglagesInstallation::fichierDe(const QString &dossierProgramme)
 {

@@ -8,8 +8,11 @@ namespace base {
 // Where the recipe database lives and the password that opens it.
 struct ParametresBase
 {
-    QString chemin;      // the file db.mdb
-    QString motDePasse;  // MotDePasseBase; never logged or shown
+    QString chemin;     // the file db.mdb
+    QString motDePasse; // MotDePasseBase; never logged or shown
+    // Why the installation file gave no password (missing, unreadable), naming it; empty
+    // when it was read or the password was given otherwise. Openings then fail with it.
+    QString defautInstallation;
 
     // The process-wide parameters every routine opens with. Until set, they are
     // those of the program folder (duDossier).
@@ -23,7 +26,7 @@ struct ParametresBase
 struct LienLogiciel
 {
     QString adresse;
-    QString description;  // one line
+    QString description; // one line
 };
 
 // The read-only installation settings shipped beside the executable
@@ -38,7 +41,7 @@ struct ReglagesInstallation
     QList<LienLogiciel> liensAutresLogiciels;
 
     static ReglagesInstallation lire(const QString &fichier);
-    static QString fichierParDefaut();  // program folder + "/installation.ini"
+    static QString fichierParDefaut(); // program folder + "/installation.ini"
     static QString fichierDe(const QString &dossierProgramme);
 };
 

@@ -26,6 +26,24 @@ private:
 // Every row a query of the test's own text returns, its fields by position.
 QList<QVariantList> lignesDe(const BaseTemporaire &base, const QString &sql);
 
+// The statements of the shipped sample recipes (9 recipes, 76 ingredient lines).
+QString ScriptExemples();
+// The program's schema script, as the shipped book is made from it.
+QString ScriptSchema();
+
+// A folder made read-only for this process, root included, for the life of the
+// object; `ok` tells whether it could be.
+class DossierEnLectureSeule
+{
+public:
+    explicit DossierEnLectureSeule(const QString &dossier);
+    ~DossierEnLectureSeule();
+    bool ok = false;
+
+private:
+    QString m_dossier;
+};
+
 // A file's whole content, empty when it cannot be read; and a file written whole
 // (false when it could not be).
 QByteArray ContenuFichier(const QString &chemin);

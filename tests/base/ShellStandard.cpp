@@ -59,3 +59,42 @@ QString DefautShellStandard(const QString &chemin, const QString &motDePasse, in
         return QStringLiteral("extrait absent du dump : ") + s.dump.left(2000);
     return QString();
 }
+
+bool ShellTenant::demarrer(const QString &chemin, const QString &motDePasse,
+                           const QString &instructions)
+{
+    m_processus.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), chemin});
+    if (!m_processus.waitForStarted(10000))
+        return false;
+    QString cle = motDePasse;
+    cle.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // The mark comes back once every instruction before it has run.
+    m_processus.write((QStringLiteral("PRAGMA key = '") + cle + QStringLiteral("';\n") +
+                       instructions + QStringLiteral("\nSELECT 'tenu';\n"))
+                          .toUtf8());
+    QByteArray sortie;
+    while (!sortie.contains("tenu")) {
+        if (!m_processus.waitForReadyRead(30000))
+            return false;
+        sortie += m_processus.readAllStandardOutput();
+    }
+    return m_processus.readAllStandardError().isEmpty();
+}
+
+QString ShellTenant::terminer(const QString &fin)
+{
+    m_processus.write((fin + QStringLiteral("\n")).toUtf8());
+    m_processus.closeWriteChannel();
+    m_processus.waitForFinished(30000);
+    return QString::fromUtf8(m_processus.readAllStandardError());
+}
+
+ShellTenant::~ShellTenant()
+{
+    if (m_processus.state() == QProcess::NotRunning)
+        return;
+    m_processus.closeWriteChannel();
+    if (!m_processus.waitForFinished(10000))
+        m_processus.kill();
+    m_processus.waitForFinished(1000);
+}

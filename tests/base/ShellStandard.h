@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 
 // What the stock sqlcipher shell, given only the password, makes of a book: the answers
@@ -20,3 +21,19 @@ ShellStandard LancerShellStandard(const QString &chemin, const QString &motDePas
 // error, counted the recipes, answered "ok" to the integrity check and dumped the text.
 QString DefautShellStandard(const QString &chemin, const QString &motDePasse, int recettes,
                             const QString &extraitDump);
+
+// The stock shell as another process that holds a book: it runs `instructions` after
+// the key (a transaction begun and left open) and keeps its connection until ended.
+class ShellTenant
+{
+public:
+    // False when the shell did not start or did not get through the instructions.
+    bool demarrer(const QString &chemin, const QString &motDePasse, const QString &instructions);
+    // Runs `fin` ("COMMIT;", "ROLLBACK;"), then lets the shell end; returns what it
+    // wrote on its error output.
+    QString terminer(const QString &fin);
+    ~ShellTenant();
+
+private:
+    QProcess m_processus;
+};
