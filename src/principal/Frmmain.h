@@ -161,7 +161,10 @@ private:
     void afficherTextes(const ValeursRecette &valeurs);
     void viderPanneauRecette();
     void placerFenetre();
-    bool autreCopieEnCours();
+    // The program folder's lock: taken, held by another running copy, or left by a copy
+    // that died in a folder where it cannot be removed.
+    enum class Verrou { Pris, AutreCopie, DossierEnLectureSeule };
+    Verrou prendreVerrou();
     void signalerErreur(const QString &message);
 
     // --- sort-button hover and list events ---

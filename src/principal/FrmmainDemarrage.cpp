@@ -3,8 +3,10 @@
 #include "Frmmain.h"
 #include "Pop.h"
 #include "Splash.h"
+#include "base/CopieBase.h"
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
+#include "base/ParametresBase.h"
 #include "commun/Application.h"
 #include "commun/BoutonImage.h"
 #include "commun/Dialogues.h"
@@ -13,6 +15,7 @@
 #include "commun/Twips.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLockFile>
@@ -46,16 +49,21 @@ std::optional<int> nombreStocke(QLatin1StringView cle)
 
 } // namespace
 
-bool Frmmain::autreCopieEnCours()
+Frmmain::Verrou Frmmain::prendreVerrou()
 {
-    m_verrou =
-        std::make_unique<QLockFile>(base::DossierProgramme() + QStringLiteral("/mijotine.verrou"));
+    const QString dossier = base::DossierProgramme();
+    m_verrou = std::make_unique<QLockFile>(dossier + QStringLiteral("/mijotine.verrou"));
     // Only a lock whose owner is gone is stale, however old a running copy's is.
     m_verrou->setStaleLockTime(0);
     if (m_verrou->tryLock(0))
-        return false;
+        return Verrou::Pris;
     // A folder where no lock can be made says nothing of another copy.
-    return m_verrou->error() == QLockFile::LockFailedError;
+    if (m_verrou->error() != QLockFile::LockFailedError)
+        return Verrou::Pris;
+    // A stale lock stays where nothing can be removed: no copy need be running.
+    if (!QFileInfo(dossier).isWritable())
+        return Verrou::DossierEnLectureSeule;
+    return Verrou::AutreCopie;
 }
 
 void Frmmain::placerFenetre()
@@ -114,7 +122,8 @@ Frmmain::Demarrage Frmmain::Charger()
             Icone::Critique);
         return Demarrage::Refuse;
     }
-    if (autreCopieEnCours()) {
+    switch (prendreVerrou()) {
+    case Verrou::AutreCopie:
         Dialogues::message(
             QStringLiteral("  ") + titre +
                 QStringLiteral(" est en cours d'utilsation sur votre machine") +
@@ -123,7 +132,19 @@ Frmmain::Demarrage Frmmain::Charger()
                                "version ouverte !"),
             Icone::Critique);
         return Demarrage::Refuse;
+    case Verrou::DossierEnLectureSeule:
+        Dialogues::message(QStringLiteral("  Le dossier de ") + titre + QStringLiteral(" « ") +
+                               base::DossierProgramme() +
+                               QStringLiteral(" » est en lecture seule") + QStringLiteral("\r\r") +
+                               QStringLiteral("Pour pouvoir utiliser ") + titre +
+                               QStringLiteral(", veuillez autoriser l'écriture dans ce dossier !"),
+                           Icone::Critique);
+        return Demarrage::Refuse;
+    case Verrou::Pris:
+        break;
     }
+    // No other copy runs: a copy of the book left by an interrupted restore is no one's.
+    base::SupprimerRestesRestauration(base::ParametresBase::courants().chemin);
 
     for (QTreeWidget *l : {Liste, LFilms}) {
         l->setHeaderLabels({QStringLiteral("Titre")});

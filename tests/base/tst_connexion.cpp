@@ -7,6 +7,7 @@
 #include "base/RaisonMoteur.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -38,10 +39,21 @@ void TestConnexion::ouvertureRefusee_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("extrait");
-    QTest::newRow("fichier absent") << "absent" << "introuvable";
-    QTest::newRow("mauvais mot de passe") << "mdp" << "mot de passe";
-    QTest::newRow("fichier texte") << "texte" << "n'est pas une base";
-    QTest::newRow("fichier trop court") << "court" << "n'est pas une base";
+    QTest::newRow("fichier absent") << "absent"
+                                    << "introuvable";
+    QTest::newRow("mauvais mot de passe") << "mdp"
+                                          << "mot de passe";
+    QTest::newRow("fichier texte") << "texte"
+                                   << "n'est pas une base";
+    QTest::newRow("fichier trop court") << "court"
+                                        << "n'est pas une base";
+    // Without its installation file the password was empty: the message blamed it.
+    QTest::newRow("fichier d'installation absent")
+        << "sans installation"
+        << "le fichier d'installation « @/installation.ini » est introuvable";
+    QTest::newRow("fichier d'installation illisible")
+        << "installation illisible"
+        << "le fichier d'installation « @/installation.ini » ne peut pas être lu";
 }
 
 void TestConnexion::ouvertureRefusee()
@@ -54,6 +66,11 @@ void TestConnexion::ouvertureRefusee()
         p.chemin = base.dossier() + "/absent.mdb";
     } else if (cas == "mdp") {
         p.motDePasse = "PanaisDuJardin";
+    } else if (cas.contains("installation")) {
+        if (cas == "installation illisible")
+            QVERIFY(QDir(base.dossier()).mkdir("installation.ini"));
+        p = ParametresBase::duDossier(base.dossier());
+        extrait.replace('@', base.dossier());
     } else {
         p.chemin = base.dossier() + "/faux.mdb";
         QFile f(p.chemin);
@@ -149,7 +166,7 @@ void TestConnexion::ordreDesLignes()
 {
     BaseTemporaire base;
     Connexion c = Connexion::ouvrir(base.parametres());
-    for (int ing : {3, 2, 1})  // the writers add the last form row first
+    for (int ing : {3, 2, 1}) // the writers add the last form row first
         c.ajouter("Ingre", {{"Numero", 7}, {"NQuantite", 0}, {"NMesure", 0}, {"NIngre", ing}});
     auto lire = [&](Sens sens) {
         QList<int> ordre;
@@ -167,11 +184,16 @@ void TestConnexion::comparaisonFrancaise_data()
     QTest::addColumn<QString>("stocke");
     QTest::addColumn<QString>("cherche");
     QTest::addColumn<bool>("trouve");
-    QTest::newRow("majuscules accentuées") << "crème" << "CRÈME" << true;
-    QTest::newRow("É et é") << "Écrevisse" << "écrevisse" << true;
-    QTest::newRow("pâte") << "pâte" << "Pâte" << true;
-    QTest::newRow("accent distinct") << "pâte" << "pate" << false;
-    QTest::newRow("autre mot") << "crème" << "crime" << false;
+    QTest::newRow("majuscules accentuées") << "crème"
+                                           << "CRÈME" << true;
+    QTest::newRow("É et é") << "Écrevisse"
+                            << "écrevisse" << true;
+    QTest::newRow("pâte") << "pâte"
+                          << "Pâte" << true;
+    QTest::newRow("accent distinct") << "pâte"
+                                     << "pate" << false;
+    QTest::newRow("autre mot") << "crème"
+                               << "crime" << false;
 }
 
 void TestConnexion::comparaisonFrancaise()
@@ -197,7 +219,8 @@ void TestConnexion::triFrancais()
     JeuEnregistrements j = c.ouvrirResultat({"Ingredient", {}, {}, "Ingredient", Sens::Croissant});
     for (; !j.fin(); j.suivant())
         lus << j.champ(1).toString();
-    QCOMPARE(lus, (QStringList{"abricot", "eau", "Écrevisse", "Épinard", "escalope", "farine", "Zeste"}));
+    QCOMPARE(lus, (QStringList{"abricot", "eau", "Écrevisse", "Épinard", "escalope", "farine",
+                               "Zeste"}));
 }
 
 // The sort keys that order the lists and the comparison of the statements must agree

@@ -251,6 +251,10 @@ private slots:
     void refusAuDemarrage_data();
     void refusAuDemarrage();
     void messageReelAvecSautsDeLigne();
+    void dossierEnLectureSeule_data();
+    void dossierEnLectureSeule();
+    void restesDeRestaurationAuDemarrage_data();
+    void restesDeRestaurationAuDemarrage();
     void modeRejoueAuDemarrage_data();
     void modeRejoueAuDemarrage();
     void modeAffichageAuDemarrage_data();
@@ -396,6 +400,67 @@ void TestFrmmain::messageReelAvecSautsDeLigne()
                             "pouvoir l'utiliser de nouveau, veuillez fermer la version ouverte !"));
     QCOMPARE(legende, QStringLiteral("Mijotine"));
     QCOMPARE(icone, QMessageBox::Critical);
+}
+
+void TestFrmmain::dossierEnLectureSeule_data()
+{
+    QTest::addColumn<bool>("verrouLaisse"); // by a copy that died
+    QTest::newRow("verrou d'une copie arrêtée") << true;
+    QTest::newRow("sans verrou") << false;
+}
+
+void TestFrmmain::dossierEnLectureSeule()
+{
+    // A stale lock in a read-only folder said another copy was running.
+    QFETCH(bool, verrouLaisse);
+    Banc banc;
+    AutreCopie copie;
+    if (verrouLaisse) {
+        QVERIFY(copie.demarrer(banc.livre.dossier()));
+        copie.processus.kill();
+        QVERIFY(copie.processus.waitForFinished(5000));
+    }
+    {
+        DossierEnLectureSeule lectureSeule(banc.livre.dossier());
+        QVERIFY(lectureSeule.ok);
+        const Frmmain::Demarrage resultat = banc.f().Charger();
+        if (!verrouLaisse) {
+            // No lock can be made there: that says nothing of another copy.
+            QCOMPARE(resultat, Frmmain::Demarrage::Lance);
+            QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
+            return;
+        }
+        QCOMPARE(resultat, Frmmain::Demarrage::Refuse);
+    }
+    QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
+    const QuestionMessage &q = banc.repondeur.messages.front();
+    QCOMPARE(q.texte, "  Le dossier de Mijotine « " + banc.livre.dossier() +
+                          " » est en lecture seule\r\rPour pouvoir utiliser Mijotine, veuillez "
+                          "autoriser l'écriture dans ce dossier !");
+    QCOMPARE(q.icone, Icone::Critique);
+    QVERIFY(!banc.f().isVisible());
+}
+
+void TestFrmmain::restesDeRestaurationAuDemarrage_data()
+{
+    QTest::addColumn<bool>("autreCopie");
+    QTest::newRow("seule copie") << false;
+    QTest::newRow("autre copie en cours") << true;
+}
+
+void TestFrmmain::restesDeRestaurationAuDemarrage()
+{
+    // A restore interrupted by a crash left its copy of the book in the folder for ever.
+    QFETCH(bool, autreCopie);
+    Banc banc;
+    const QString reste = banc.livre.dossier() + QStringLiteral("/.db.mdb-restauration-Qx81Zp");
+    QVERIFY(EcrireFichier(reste, ContenuFichier(banc.livre.parametres().chemin)));
+    AutreCopie copie;
+    if (autreCopie)
+        QVERIFY(copie.demarrer(banc.livre.dossier()));
+    banc.f().Charger();
+    // The running copy may be in the middle of its own restore.
+    QCOMPARE(QFile::exists(reste), autreCopie);
 }
 
 void TestFrmmain::modeRejoueAuDemarrage_data()

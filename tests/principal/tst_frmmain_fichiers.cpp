@@ -147,6 +147,7 @@ void TestFrmmainFichiers::restaurationRefusee_data()
     QTest::newRow("fichier texte") << "texte";
     QTest::newRow("autre mot de passe") << "mdp";
     QTest::newRow("copie tronquée") << "tronquee";
+    QTest::newRow("déclencheur étranger") << "declencheur";
 }
 
 void TestFrmmainFichiers::restaurationRefusee()
@@ -160,6 +161,11 @@ void TestFrmmainFichiers::restaurationRefusee()
         BaseTemporaire autre(QStringLiteral("PanaisDuJardin"));
         QVERIFY(QFile::copy(autre.parametres().chemin, source));
         base::ParametresBase::definirCourants(banc.livre.parametres());
+    } else if (cas == "declencheur") {
+        QVERIFY(base::SauvegarderFichierBase(source).ok());
+        base::Connexion::ouvrir({source, banc.livre.parametres().motDePasse})
+            .executerScript("CREATE TRIGGER Vider AFTER UPDATE ON Cocktails BEGIN DELETE FROM "
+                            "Ingre; END;");
     } else {
         const QByteArray entier = ContenuFichier(banc.chemin());
         QVERIFY(EcrireFichier(source, entier.left(entier.size() / 2)));
@@ -173,6 +179,11 @@ void TestFrmmainFichiers::restaurationRefusee()
     QVERIFY2(banc.repondeur.messages.front().texte.startsWith("Le fichier « " + source +
                                                               " » n'a pas été restauré : "),
              qPrintable(banc.repondeur.messages.front().texte));
+    if (cas == "declencheur")
+        QVERIFY2(banc.repondeur.messages.front().texte.endsWith(
+                     " : il contient le déclencheur « Vider », qui n'appartient pas à la base "
+                     "de recettes."),
+                 qPrintable(banc.repondeur.messages.front().texte));
     QCOMPARE(ContenuFichier(banc.chemin()), avant);
     QCOMPARE(textes(banc.f().Liste), liste);
     QCOMPARE(banc.f().LTDroit->text(), liste.first());
