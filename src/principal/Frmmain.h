@@ -187,6 +187,7 @@ private:
     void connecterEditeurs();
     void connecterPartiesLigne(const std::array<commun::BoutonImage *, 3> &ligne);
     void ouvrirEditeurData(int i);
+    void cacherEditeur(QComboBox *editeur);
     void validerLien(int i);
     void validerCode(int i, int position);
     void ouvrirEditeurLigne(int colonne, commun::BoutonImage *partie);

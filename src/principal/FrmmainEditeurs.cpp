@@ -95,6 +95,15 @@ void montrer(BoutonImage *champ, const QString &texte)
 
 } // namespace
 
+void Frmmain::cacherEditeur(QComboBox *editeur)
+{
+    // A hidden editor that kept the focus would pass it on, and the panel would scroll
+    // to bring the editor's text cursor into view: sideways, or down to a lower row.
+    if (dansEditeur(QApplication::focusWidget(), editeur))
+        editeur->clearFocus();
+    editeur->hide();
+}
+
 bool Frmmain::RechercherNumero(const QString &Data, qint64 &Numero, const QString &NomChamp,
                                const QString &NumChamp)
 {
@@ -127,7 +136,7 @@ void Frmmain::connecterEditeurs()
                 return true;
             }
             if (pertDeFocus(ev, e))
-                e->hide();
+                cacherEditeur(e);
             return false;
         });
     }
@@ -136,12 +145,12 @@ void Frmmain::connecterEditeurs()
         QComboBox *e = lignes[c];
         e->setCompleter(nullptr);
         connect(e, &QComboBox::activated, this, [this, c] { validerLigne(c); });
-        filtrer(e, this, [e](QEvent &ev) {
+        filtrer(e, this, [this, e](QEvent &ev) {
             // Enter stores nothing here: only a choice in the list does.
             if (estEntree(ev))
                 return true;
             if (pertDeFocus(ev, e))
-                e->hide();
+                cacherEditeur(e);
             return false;
         });
     }
@@ -219,7 +228,7 @@ void Frmmain::validerLien(int i)
         return;
     }
     montrer(Data[i], *legende);
-    e->hide();
+    cacherEditeur(e);
     Scroll0->viewport()->update();
 }
 
@@ -234,7 +243,7 @@ void Frmmain::validerCode(int i, int position)
         return;
     montrer(Data[i], e->itemText(position));
     Data[i]->setProperty("tag", QString::number(position));
-    e->hide();
+    cacherEditeur(e);
     Scroll0->viewport()->update();
 }
 
@@ -276,7 +285,7 @@ void Frmmain::validerLigne(int colonne)
         signalerErreur(issue.erreur().message);
         return;
     }
-    e->hide();
+    cacherEditeur(e);
     // The rows show the lines as stored: the changed one in its place, a line made in the
     // spare row last, then a new spare row.
     AfficherIngredients(recette);

@@ -94,7 +94,7 @@ void Frmmain::CacherListeModif()
 {
     for (QComboBox *c : {LCout, LDiff, LTeneur, LCategorie, LVerre, LMateriel, LQuantite, LMesure,
                          LIngre, LDureeReal})
-        c->hide();
+        cacherEditeur(c);
     Scroll0->viewport()->update();
 }
 

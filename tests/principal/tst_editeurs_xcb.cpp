@@ -52,6 +52,7 @@ private slots:
     void listeOuverteAuPremierClic_data();
     void listeOuverteAuPremierClic();
     void perteDeFocusCache();
+    void panneauImmobile();
 };
 
 void TestEditeursXcb::listeOuverteAuPremierClic_data()
@@ -100,6 +101,39 @@ void TestEditeursXcb::perteDeFocusCache()
     frapper(QStringLiteral("Tab"));
     QTRY_VERIFY(!f.LCategorie->isVisible());
     QCOMPARE(f.Data[6]->texte(), avant);
+}
+
+// After a choice in the editor of a row at the panel's lower edge, the panel scrolled
+// down: the editor kept the focus as it hid, and the panel brought it into view.
+void TestEditeursXcb::panneauImmobile()
+{
+    LivreTest livre;
+    BancPrincipal banc(livre, QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // Row 1 stands half hidden under the panel's lower edge.
+    commun::BoutonImage *partie = f.Quantite[1];
+    const QRect visible = partie->visibleRegion().boundingRect();
+    QVERIFY(!visible.isEmpty());
+    QVERIFY(visible.height() < partie->height());
+    auto deuxCents = [&f] {
+        return std::count_if(f.Quantite.begin(), f.Quantite.end(), [](commun::BoutonImage *q) {
+            return q->texte() == QStringLiteral("200");
+        });
+    };
+    QCOMPARE(deuxCents(), 1);
+    cliquer(partie, visible.center());
+    QTRY_VERIFY(f.LQuantite->isVisible());
+    cliquer(f.LQuantite, QPoint(f.LQuantite->width() - 6, visible.center().y()));
+    QTRY_VERIFY(f.LQuantite->view()->isVisible());
+    // Its list opens on "1", the row's quantity; the next entry is "200".
+    QCOMPARE(f.LQuantite->view()->currentIndex().data().toString(), QStringLiteral("1"));
+    frapper(QStringLiteral("Down"));
+    frapper(QStringLiteral("Return"));
+    QTRY_VERIFY(!f.LQuantite->isVisible());
+    // Stored: one more row shows "200", wherever the changed line now stands.
+    QTRY_COMPARE(deuxCents(), 2);
+    QCOMPARE(f.ContenuRecette->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(TestEditeursXcb)

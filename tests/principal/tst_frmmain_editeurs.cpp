@@ -168,6 +168,8 @@ private slots:
     void champs();
     void ouvertureSansEcriture();
     void editeursCachesParLeDefilement();
+    void panneauImmobile_data();
+    void panneauImmobile();
     void lignes_data();
     void lignes();
     void ligneEntreeNeStockeRien();
@@ -316,6 +318,40 @@ void TestFrmmainEditeurs::editeursCachesParLeDefilement()
     QVERIFY(barre->maximum() > 0);
     barre->setValue(barre->value() + 20);
     QVERIFY(!f.LCategorie->isVisible());
+}
+
+void TestFrmmainEditeurs::panneauImmobile_data()
+{
+    QTest::addColumn<int>("data");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("Data(5): pointillés") << 5 << Points;
+    QTest::newRow("Data(1): pointillés") << 1 << Points;
+    QTest::newRow("Data(4): pointillés") << 4 << Points;
+    QTest::newRow("Data(1): une entrée") << 1 << "Dessert";
+}
+
+// The panel slid 14 pixels sideways after the placeholder was chosen: the editor kept
+// the focus as it hid, and the panel scrolled to bring its text cursor into view.
+void TestFrmmainEditeurs::panneauImmobile()
+{
+    QFETCH(int, data);
+    QFETCH(QString, texte);
+    Banc banc;
+    Frmmain &f = banc.f();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QComboBox *e = editeurDe(f, data);
+    QTest::mouseClick(f.Data[data], Qt::LeftButton);
+    QVERIFY(e->isVisible());
+    // The user's click on the editor gives it the focus.
+    e->setFocus(Qt::MouseFocusReason);
+    QVERIFY(e->hasFocus());
+    choisir(e, texte);
+    QVERIFY(!e->isVisible());
+    QCOMPARE(f.Data[data]->texte(), texte);
+    QCOMPARE(f.ContenuRecette->pos(), QPoint(0, 0));
+    banc.afficherDeNouveau();
+    QCOMPARE(f.ContenuRecette->pos(), QPoint(0, 0));
 }
 
 void TestFrmmainEditeurs::lignes_data()
