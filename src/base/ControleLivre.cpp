@@ -229,7 +229,7 @@ void VerifierIntegrite(Connexion &connexion)
 void ControlerLivre(const ParametresBase &copie)
 {
     {
-        // Read only: no trigger of the file fires, no function of it is called.
+        // Nothing is written: no trigger of the file fires.
         Connexion c = Connexion::ouvrir(copie, OptionsOuverture{.convertir = false});
         VerifierIntegrite(c);
         const qint64 v = version(c);
