@@ -50,10 +50,10 @@ class Connexion
 {
 public:
     // Opens the file for exclusive use with the password. Fails when the file is
-    // missing, is not a database, the password does not match, or another connection
-    // holds it. The key is derived once per run and reused. A book of an older
-    // schema is converted in place first, in one transaction (MettreAJourLivre): when
-    // that fails, the file stays as it was and the failure says why.
+    // missing, is not a database, the password does not match, another connection
+    // holds it, or the installation file gave no password (it is named). The key is derived once
+    // per run and reused. A book of an older schema is converted in place first, in one transaction
+    // (MettreAJourLivre): when that fails, the file stays as it was and the failure says why.
     static Connexion ouvrir(const ParametresBase &parametres = ParametresBase::courants());
     static Connexion ouvrir(const ParametresBase &parametres, const OptionsOuverture &options);
 
