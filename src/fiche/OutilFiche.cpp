@@ -7,5 +7,8 @@
 
 QWidget *AfficherFiche(Frmmain &principale)
 {
+    // No recipe on display, no card: what the panel last showed may be a deleted recipe.
+    if (!principale.recetteAffichee())
+        return nullptr;
     return FenetresOutils::afficherALaPlace(&ChargerAlbums::ChargerFiche(principale), principale);
 }

@@ -80,6 +80,13 @@ QWidget *derniere(int outil)
     return it == outils().constEnd() ? nullptr : it->derniere.data();
 }
 
+void oublier(int outil)
+{
+    const auto it = outils().find(outil);
+    if (it != outils().end())
+        it->derniere = nullptr;
+}
+
 } // namespace FenetresOutils
 
 QWidget *FenetresOutils::afficherALaPlace(QWidget *fenetre, Frmmain &principale)

@@ -24,6 +24,10 @@ QWidget *afficher(int outil, Frmmain &principale);
 // task-bar restore brings it back.
 QWidget *derniere(int outil);
 
+// Makes derniere(outil) nullptr, the window staying as it is: the next showing, the
+// restore's included, goes through the tool's afficheur.
+void oublier(int outil);
+
 // Shows `fenetre` modally in place of the main window, centred on the screen: the main
 // window is hidden until `fenetre` is hidden, closed or destroyed, then shown again.
 // Returns `fenetre`.

@@ -80,9 +80,15 @@ public:
     void ChargerLesListesCombo();
 
     // The recipe on display (its number, set by AfficherRecette once the recipe was
-    // read; none after a display that failed): writes from the panel go there,
-    // whatever the lists' selection became since.
+    // read; none after a display that failed, and after RetirerRecetteAffichee): writes
+    // from the panel, the photo commands and the card go there, whatever the lists'
+    // selection became since; with none, they do nothing.
     std::optional<qint64> recetteAffichee() const { return m_recetteAffichee; }
+    // Puts no recipe on display: the way every path that leaves none goes (the last
+    // recipe deleted, a list emptied or unreadable, a group shown). The panel, tool 2
+    // and its caption are hidden, the title over the panel and the panel's controls
+    // emptied, the editors closed, and the card last loaded is no longer brought back.
+    void RetirerRecetteAffichee();
     // The list of origin, kept in the tag of Outils(2): "H", "B" or "".
     QString ListeOrigine() const;
     void definirListeOrigine(const QString &origine);

@@ -1,6 +1,7 @@
 // The recipe panel: putting one recipe on display.
 #include "AjusterImageWidget.h"
 #include "DisposerRecetteWidget.h"
+#include "FenetresOutils.h"
 #include "Frmmain.h"
 #include "base/RoutinesBase.h"
 #include "base/Texte.h"
@@ -152,6 +153,20 @@ void Frmmain::AfficherRecette(qint64 numero)
     viderPanneauRecette();
     signalerErreur(QStringLiteral("La recette ne peut pas être affichée. ") +
                    valeurs.erreur().message);
+}
+
+void Frmmain::RetirerRecetteAffichee()
+{
+    m_recetteAffichee.reset();
+    m_lignesStockees.clear();
+    CacherListeModif();
+    Scroll0->hide();
+    Outils[2]->hide();
+    LBtn[2]->hide();
+    LTDroit->clear();
+    // Nothing of the recipe stays to be copied, printed or shown again.
+    viderPanneauRecette();
+    FenetresOutils::oublier(2);
 }
 
 void Frmmain::viderPanneauRecette()

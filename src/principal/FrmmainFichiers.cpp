@@ -57,7 +57,7 @@ void Frmmain::RestaurerBase()
         }
     }
     if (Liste->topLevelItemCount() == 0)
-        LTDroit->clear();
+        RetirerRecetteAffichee();
 }
 
 bool Frmmain::ChoisirImage(QLabel &Img, QWidget &Cadre)

@@ -79,7 +79,7 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
                 surligner(CleDe(premiere));
             }
         } else {
-            LTDroit->clear();
+            RetirerRecetteAffichee();
             erreur = contenu.erreur().message;
         }
     }
@@ -179,8 +179,10 @@ void Frmmain::surligner(const QString &cle)
 
 void Frmmain::ListeHaute()
 {
-    if (Liste->topLevelItemCount() == 0)
-        LTDroit->clear();
+    if (Liste->topLevelItemCount() == 0) {
+        RetirerRecetteAffichee();
+        return;
+    }
     QTreeWidgetItem *choisie = Liste->currentItem();
     if (!choisie || !choisie->isSelected())
         return;
@@ -189,11 +191,14 @@ void Frmmain::ListeHaute()
         return;
     Scroll0->hide();
     m_derniereCle = cle;
+    const std::optional<ModeListe> mode = modeEnVigueur();
+    // A group is no recipe: the one shown before goes, its title with it.
+    if (mode != ModeListe::TrisRecettes)
+        RetirerRecetteAffichee();
     LTDroit->setText(choisie->text(0));
     surligner(cle);
     etat::NumeroSelection = qint32(base::NumeroDeCle(cle).value_or(0));
 
-    const std::optional<ModeListe> mode = modeEnVigueur();
     if (!mode)
         return;
     if (*mode == ModeListe::TrisRecettes) {
@@ -208,8 +213,6 @@ void Frmmain::ListeHaute()
     ListerRecettesLiees(*mode);
     LBGauche->setText(base::AvecSigne(LFilms->topLevelItemCount()) +
                       QStringLiteral(" Recette(s) ..."));
-    Outils[2]->hide();
-    LBtn[2]->hide();
 }
 
 void Frmmain::ListerRecettesLiees(ModeListe mode)

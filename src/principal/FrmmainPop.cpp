@@ -159,8 +159,7 @@ void Frmmain::supprimerDeListe()
     LBGauche->repaint();
     QTreeWidgetItem *suivante = retirer(*Liste, entree);
     if (!suivante) {
-        Scroll0->hide();
-        LTDroit->clear();
+        RetirerRecetteAffichee();
         return;
     }
     LTDroit->setText(suivante->text(0));
@@ -188,10 +187,7 @@ void Frmmain::supprimerDeLFilms()
     LBGauche->setText(base::AvecSigne(LFilms->topLevelItemCount()) +
                       QStringLiteral(" Recette(s) ..."));
     if (!suivante) {
-        // Nothing of the deleted recipe stays on display.
-        Scroll0->hide();
-        Outils[2]->hide();
-        LBtn[2]->hide();
+        RetirerRecetteAffichee();
         return;
     }
     const std::optional<qint64> suivant = base::NumeroDeCle(CleDe(suivante));
@@ -216,11 +212,13 @@ void Frmmain::modifierPhoto()
 
 void Frmmain::supprimerPhoto()
 {
+    const std::optional<qint64> recette = recetteAffichee();
+    if (!recette)
+        return;
     if (Dialogues::message(QStringLiteral("Etes-vous sûr de vouloir supprimer cette photo ?"),
                            Icone::Question, Boutons::OuiNon, this) != Reponse::Oui)
         return;
-    const std::optional<qint64> recette = recetteAffichee();
-    if (!recette || !Scroll0->isVisible())
+    if (!Scroll0->isVisible())
         return;
     const base::Statut statut =
         base::ModifierChampSiRempli(QStringLiteral(" "), QStringLiteral("Cocktails"), *recette, 4);

@@ -31,13 +31,13 @@ void Frmmain::colorerSelection(int i)
 
 void Frmmain::commandePhoto(const QMouseEvent &souris)
 {
+    if (!m_recetteAffichee)
+        return;
     if (souris.button() == Qt::RightButton && souris.buttons() == Qt::RightButton) {
         emit menuPhotoDemande();
         return;
     }
     CacherListeModif();
-    if (!m_recetteAffichee)
-        return;
     const qint64 recette = *m_recetteAffichee;
     if (!ChoisirImage(*Photo, *CadrePhoto))
         return;
