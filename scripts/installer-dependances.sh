@@ -12,7 +12,7 @@ paquets=(
   libsqlcipher-dev sqlcipher libssl-dev libicu-dev
   libsane-dev sane-utils libsane1
   libwmf-bin fonts-urw-base35
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils python3
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
   libbenchmark-dev
   clang libclang-rt-14-dev
