@@ -10,23 +10,10 @@ namespace importation {
 
 namespace {
 
-// windows-1252 at 0x80 to 0x9F; the other bytes are their own code points. The five
-// unassigned bytes keep their C1 code points, as browsers do.
-constexpr char16_t Cp1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 QString DecoderCp1252(const QByteArray &octets)
 {
-    QString texte(octets.size(), Qt::Uninitialized);
-    QChar *sortie = texte.data();
-    for (const char c : octets) {
-        const auto o = static_cast<unsigned char>(c);
-        *sortie++ = QChar(o >= 0x80 && o < 0xA0 ? Cp1252[o - 0x80] : char16_t(o));
-    }
-    return texte;
+    QStringDecoder decodeur("windows-1252");
+    return decodeur.decode(octets);
 }
 
 std::optional<QString> DecoderUtf8(const QByteArray &octets)
@@ -47,6 +34,32 @@ QString CharsetDeclare(const QByteArray &octets)
     const QString debut = QString::fromLatin1(octets.left(4096));
     const QRegularExpressionMatch m = charset.match(debut);
     return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+// The encoding a declared label names, as browsers read it: the Latin-1 and ASCII labels
+// mean windows-1252, and a UTF-16 label found in the markup means UTF-8 (markup that
+// can be read to find it is not UTF-16). Other labels go to the decoders as they stand.
+QByteArray EncodageDuLibelle(const QString &libelle)
+{
+    static const QStringList occidental = {
+        QStringLiteral("windows-1252"), QStringLiteral("cp1252"),      QStringLiteral("x-cp1252"),
+        QStringLiteral("iso-8859-1"),   QStringLiteral("iso8859-1"),   QStringLiteral("iso88591"),
+        QStringLiteral("iso_8859-1"),   QStringLiteral("latin1"),      QStringLiteral("l1"),
+        QStringLiteral("us-ascii"),     QStringLiteral("ascii"),       QStringLiteral("cp819"),
+        QStringLiteral("ibm819"),       QStringLiteral("csisolatin1"),
+    };
+    static const QStringList unicode = {
+        QStringLiteral("utf-8"),    QStringLiteral("utf8"),      QStringLiteral("utf-16"),
+        QStringLiteral("utf-16le"), QStringLiteral("utf-16be"),  QStringLiteral("unicode"),
+        QStringLiteral("ucs-2"),    QStringLiteral("csunicode"),
+    };
+    if (libelle.isEmpty())
+        return QByteArray();
+    if (occidental.contains(libelle))
+        return QByteArrayLiteral("windows-1252");
+    if (unicode.contains(libelle))
+        return QByteArrayLiteral("UTF-8");
+    return libelle.toLatin1();
 }
 
 } // namespace
@@ -88,18 +101,12 @@ QString DecoderPage(const QByteArray &octets)
                                                               : QStringDecoder::Utf16BE);
         return decodeur.decode(octets.mid(2));
     }
-    const QString declare = CharsetDeclare(octets);
-    static const QStringList occidental = {
-        QStringLiteral("windows-1252"), QStringLiteral("cp1252"), QStringLiteral("iso-8859-1"),
-        QStringLiteral("iso8859-1"),    QStringLiteral("latin1"), QStringLiteral("us-ascii"),
-        QStringLiteral("iso-8859-15"),
-    };
-    if (occidental.contains(declare))
-        return DecoderCp1252(octets);
-    if (declare == u"utf-8" || declare == u"utf8")
+    const QByteArray encodage = EncodageDuLibelle(CharsetDeclare(octets));
+    if (encodage == "UTF-8")
         return QString::fromUtf8(octets);
-    if (!declare.isEmpty()) {
-        QStringDecoder decodeur(declare.toLatin1().constData());
+    if (!encodage.isEmpty()) {
+        // Qt's own decoders, and every other one through ICU.
+        QStringDecoder decodeur(encodage.constData());
         if (decodeur.isValid())
             return decodeur.decode(octets);
     }

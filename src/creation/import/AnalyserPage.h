@@ -17,8 +17,9 @@ Modele ModeleDeLaPage(const QString &balisage);
 QStringList LignesDuTexte(const QString &texte);
 
 // The text of a page as served: a byte-order mark or the charset its markup declares
-// decides the encoding; without either, UTF-8 when the bytes are valid UTF-8, else the
-// Western code page (windows-1252).
+// decides the encoding, read as browsers read the label (ISO-8859-1 and ASCII as
+// windows-1252, UTF-16 as UTF-8) and decoded by Qt or ICU; without either, or with a
+// label no decoder knows, UTF-8 when the bytes are valid UTF-8, else windows-1252.
 QString DecoderPage(const QByteArray &octets);
 
 // The whole import of one page: its layout chosen from the markup, that layout's parser

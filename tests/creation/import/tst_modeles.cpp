@@ -274,6 +274,22 @@ void TestModeles::decoderPage_data()
         << "<META http-equiv=Content-Type content=\"text/html; charset=windows-1252\">é";
     QTest::newRow("marque UTF-8") << QByteArray("\xEF\xBB\xBF\xC3\xA9") << "é";
     QTest::newRow("marque UTF-16LE") << QByteArray("\xFF\xFE\xE9\x00", 4) << "é";
+    QTest::newRow("marque UTF-16BE") << QByteArray("\xFE\xFF\x01\x53\x20\xAC", 6) << "œ€";
+    QTest::newRow("déclaré UTF-8")
+        << QByteArray("<meta charset=utf-8>cr\xC3\xA8me") << "<meta charset=utf-8>crème";
+    // ISO-8859-15 puts œ and € where windows-1252 has ½ and ¤.
+    QTest::newRow("déclaré ISO-8859-15")
+        << QByteArray("<meta charset=\"ISO-8859-15\">B\xBDuf, \xBDufs, 3 \xA4")
+        << "<meta charset=\"ISO-8859-15\">Bœuf, œufs, 3 €";
+    QTest::newRow("UTF-16 déclaré sur des octets ASCII : lu en UTF-8")
+        << QByteArray("<meta charset=\"utf-16\"><p>Gratin</p>")
+        << "<meta charset=\"utf-16\"><p>Gratin</p>";
+    QTest::newRow("libellé inconnu : UTF-8 valide")
+        << QByteArray("<meta charset=\"x-inconnu\">cr\xC3\xA8me")
+        << "<meta charset=\"x-inconnu\">crème";
+    QTest::newRow("libellé inconnu : code page occidental")
+        << QByteArray("<meta charset=\"x-inconnu\">cr\xE8me \x80")
+        << "<meta charset=\"x-inconnu\">crème €";
 }
 
 void TestModeles::decoderPage()
