@@ -5,26 +5,42 @@
 #include "base/Texte.h"
 
 #include <QStringList>
-#include <QUrl>
 
 namespace importation {
 
 QString MotHote(const QString &adressePartenaire)
 {
-    const QString hote = QUrl::fromUserInput(adressePartenaire).host();
-    const QStringList etiquettes = hote.split(u'.');
-    bool adresseIp = hote.contains(u':'); // IPv6
-    if (!adresseIp) {
-        adresseIp = true;
-        for (const QString &e : etiquettes) {
-            bool nombre = false;
-            e.toUInt(&nombre);
-            adresseIp = adresseIp && nombre;
-        }
+    // Read from the setting's own text, in its own letter case: picture addresses are
+    // searched for the word case-sensitively.
+    QStringView hote = adressePartenaire;
+    const qsizetype schema = hote.indexOf(u"://");
+    if (schema >= 0)
+        hote = hote.sliced(schema + 3);
+    for (const char16_t fin : {u'/', u'?', u'#'}) {
+        const qsizetype p = hote.indexOf(fin);
+        if (p >= 0)
+            hote = hote.first(p);
+    }
+    const qsizetype utilisateur = hote.lastIndexOf(u'@');
+    if (utilisateur >= 0)
+        hote = hote.sliced(utilisateur + 1);
+    if (hote.startsWith(u'[')) { // IPv6
+        const qsizetype fin = hote.indexOf(u']');
+        return (fin < 0 ? hote.sliced(1) : hote.sliced(1, fin - 1)).toString();
+    }
+    const qsizetype port = hote.indexOf(u':');
+    if (port >= 0)
+        hote = hote.first(port);
+    const QList<QStringView> etiquettes = hote.split(u'.');
+    bool adresseIp = true;
+    for (const QStringView e : etiquettes) {
+        bool nombre = false;
+        static_cast<void>(e.toUInt(&nombre));
+        adresseIp = adresseIp && nombre;
     }
     if (etiquettes.size() < 2 || adresseIp)
-        return hote;
-    return etiquettes.at(etiquettes.size() - 2);
+        return hote.toString();
+    return etiquettes.at(etiquettes.size() - 2).toString();
 }
 
 QString AdresseComplete(const QString &adresse, const QString &adressePartenaire,

@@ -10,9 +10,9 @@
 
 namespace importation {
 
-// The partner site's host word: the label of the host before its top-level domain
-// ("www.recettes.example" -> "recettes"); the whole host when it has no dot or is an
-// IP address.
+// The partner site's host word, as the address is written: the label of the host before
+// its top-level domain ("www.Recettes.example" -> "Recettes"); the whole host when it has
+// no dot or is an IP address.
 QString MotHote(const QString &adressePartenaire);
 
 // A picture address that lacks the host word, behind the partner address and one "/".

@@ -44,37 +44,34 @@ qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype d
     return texte.indexOf(aiguille, depuis, Qt::CaseInsensitive);
 }
 
-std::optional<double> LireNombre(QStringView texte)
+bool EstNombre(QStringView texte)
 {
-    const QString nombre = RognerVue(texte);
-    const qsizetype fin = nombre.size();
-    QString chiffres;
-    qsizetype i = 0;
-    if (i < fin && (nombre.at(i) == u'+' || nombre.at(i) == u'-'))
-        chiffres += nombre.at(i++);
+    QStringView nombre = VueRognee(texte);
+    if (nombre.startsWith(u'+') || nombre.startsWith(u'-'))
+        nombre = nombre.sliced(1);
     bool virgule = false;
     bool unChiffre = false;
-    for (; i < fin; ++i) {
-        const QChar c = nombre.at(i);
-        if (c >= u'0' && c <= u'9') {
-            chiffres += c;
+    for (const QChar c : nombre) {
+        if (c >= u'0' && c <= u'9')
             unChiffre = true;
-        } else if (c == u',' && !virgule) {
-            chiffres += u'.';
+        else if (c == u',' && !virgule)
             virgule = true;
-        } else {
-            return std::nullopt;
-        }
+        else
+            return false;
     }
-    if (!unChiffre)
+    return unChiffre;
+}
+
+std::optional<double> LireNombre(QStringView texte)
+{
+    if (!EstNombre(texte))
         return std::nullopt;
+    QString chiffres = RognerVue(texte);
+    chiffres.replace(u',', u'.');
     if (chiffres.endsWith(u'.'))
         chiffres.chop(1);
-    bool ok = false;
-    const double valeur = chiffres.toDouble(&ok); // C locale: "." is the separator
-    if (!ok)
-        return std::nullopt;
-    return valeur;
+    // The syntax is settled: a refusal here is only a value out of range, given saturated.
+    return chiffres.toDouble(); // C locale: "." is the separator
 }
 
 QString Couper(QStringView texte, qsizetype debut, qsizetype longueur)
@@ -86,7 +83,7 @@ QString Couper(QStringView texte, qsizetype debut, qsizetype longueur)
     return texte.sliced(debut, longueur < 0 ? reste : std::min(longueur, reste)).toString();
 }
 
-QString RognerVue(QStringView texte)
+QStringView VueRognee(QStringView texte)
 {
     qsizetype debut = 0;
     qsizetype fin = texte.size();
@@ -94,7 +91,12 @@ QString RognerVue(QStringView texte)
         ++debut;
     while (fin > debut && texte.at(fin - 1) == u' ')
         --fin;
-    return texte.sliced(debut, fin - debut).toString();
+    return texte.sliced(debut, fin - debut);
+}
+
+QString RognerVue(QStringView texte)
+{
+    return VueRognee(texte).toString();
 }
 
 std::optional<double> NombreApres(QStringView texte, QStringView marque)

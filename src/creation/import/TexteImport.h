@@ -6,14 +6,14 @@
 
 namespace importation {
 
-// The value of a text that reads as a number: without the blanks (character 32) at its
-// ends, an optional sign, at least one digit and at most one decimal comma. The French
-// form whatever the machine's locale: "1,5" reads, "1.5", "1/2" and "2-3" do not.
+// Whether a text reads as a number, by its characters alone: without the blanks
+// (character 32) at its ends, an optional sign, at least one digit and at most one
+// decimal comma, however many digits. The French form whatever the machine's locale:
+// "1,5" reads, "1.5", "1/2" and "2-3" do not.
+bool EstNombre(QStringView texte);
+
+// The value of a text that reads as a number (infinite past the range of a double).
 std::optional<double> LireNombre(QStringView texte);
-inline bool EstNombre(QStringView texte)
-{
-    return LireNombre(texte).has_value();
-}
 
 // The longueur characters of texte from debut (0-based; a negative longueur: to the end),
 // clamped to the text: a start past the end gives the empty text.
@@ -21,6 +21,7 @@ QString Couper(QStringView texte, qsizetype debut, qsizetype longueur = -1);
 
 // The text with the blanks (character 32) at both ends removed, and nothing else.
 QString RognerVue(QStringView texte);
+QStringView VueRognee(QStringView texte);
 
 // The number read from the two characters after the first marque in texte, when texte
 // holds marque and those characters read as a number.

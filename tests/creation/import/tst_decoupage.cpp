@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <limits>
 
 using namespace importation;
 using base::LigneIngredient;
@@ -160,6 +161,9 @@ void TestDecoupage::lireNombre_data()
     QTest::newRow("signe seul") << "-" << false << 0.0;
     QTest::newRow("tabulation") << "\t2" << false << 0.0;
     QTest::newRow("chiffre et esperluette") << "9&" << false << 0.0;
+    // Beyond the range of a double, 400 digits used to read as no number.
+    QTest::newRow("400 chiffres") << QString(400, u'9') + u' ' << true
+                                  << std::numeric_limits<double>::infinity();
 }
 
 void TestDecoupage::lireNombre()
@@ -227,6 +231,9 @@ void TestDecoupage::decouperIngredient_data()
     QTest::newRow("la casse compte")
         << "2 Pincée de sel" << LigneIngredient{"2 ", "", "Pincée de sel"};
     QTest::newRow("vide") << "" << LigneIngredient{"", "", ""};
+    QTest::newRow("quantité de 400 chiffres")
+        << QString(400, u'7') + QStringLiteral(" g de farine")
+        << LigneIngredient{QString(400, u'7') + u' ', "g de ", "farine"};
 }
 
 void TestDecoupage::decouperIngredient()
@@ -279,6 +286,10 @@ void TestDecoupage::motHote_data()
                                   << "::1";
     QTest::newRow("sans schéma") << "www.cuisine.fr"
                                  << "cuisine";
+    QTest::newRow("en capitales, tel que saisi") << "http://WWW.RECETTES-TEST.FR"
+                                                 << "RECETTES-TEST";
+    QTest::newRow("utilisateur et port") << "http://chef@www.Cuisine.fr:8080/a?b#c"
+                                         << "Cuisine";
 }
 
 void TestDecoupage::motHote()
@@ -310,6 +321,15 @@ void TestDecoupage::adresseComplete_data()
         << "http://ailleurs.com/p.jpg"
         << "http://www.cuisine.fr"
         << "http://www.cuisine.fr/http://ailleurs.com/p.jpg";
+    // The host word used to be lower-cased, so an address in capitals got the prefix again.
+    QTest::newRow("partenaire en capitales, adresse complète")
+        << "http://WWW.RECETTES-TEST.FR/images/p12.jpg"
+        << "http://WWW.RECETTES-TEST.FR"
+        << "http://WWW.RECETTES-TEST.FR/images/p12.jpg";
+    QTest::newRow("partenaire en capitales, adresse relative")
+        << "images/p12.jpg"
+        << "http://WWW.RECETTES-TEST.FR"
+        << "http://WWW.RECETTES-TEST.FR/images/p12.jpg";
     QTest::newRow("vide reste vide") << ""
                                      << "http://www.cuisine.fr"
                                      << "";
