@@ -1,11 +1,13 @@
 // analyser-page PAGE_FILE PAGE_ADDRESS PARTNER_ADDRESS
 // Runs the web import's page parsers on a saved page, without a window and without
-// downloading the picture, and prints the review fields as one JSON object (UTF-8).
+// downloading the picture, and prints the review fields as one JSON object (UTF-8), with
+// "raccourcie": true when the page was too long to be taken whole. A file larger than a
+// download may be is refused.
 
 #include "creation/import/AnalyserPage.h"
+#include "creation/import/Telechargement.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 using namespace importation;
@@ -85,6 +87,8 @@ QString Sortie(const ChampsRevue &champs)
                                              : QStringLiteral("[\n    ") +
                                                    lignes.join(QStringLiteral(",\n    ")) +
                                                    QStringLiteral("\n  ]"));
+        if (champs.raccourcie)
+            membre(QStringLiteral("raccourcie"), QStringLiteral("true"));
     }
     return QStringLiteral("{\n  ") + membres.join(QStringLiteral(",\n  ")) +
            QStringLiteral("\n}\n");
@@ -107,18 +111,12 @@ int main(int argc, char *argv[])
                                       "ADRESSE_SITE_PARTENAIRE\n"));
         return 1;
     }
-    QFile fichier(arguments.at(1));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        Ecrire(stderr, QStringLiteral("Impossible de lire le fichier « %1 » : %2\n")
-                           .arg(arguments.at(1), fichier.errorString()));
+    QString erreur;
+    const std::optional<QByteArray> octets = LireFichierPage(arguments.at(1), &erreur);
+    if (!octets) {
+        Ecrire(stderr, erreur + u'\n');
         return 1;
     }
-    const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        Ecrire(stderr, QStringLiteral("Impossible de lire le fichier « %1 » : %2\n")
-                           .arg(arguments.at(1), fichier.errorString()));
-        return 1;
-    }
-    Ecrire(stdout, Sortie(AnalyserPage(DecoderPage(octets), arguments.at(2), arguments.at(3))));
+    Ecrire(stdout, Sortie(AnalyserPage(DecoderPage(*octets), arguments.at(2), arguments.at(3))));
     return 0;
 }

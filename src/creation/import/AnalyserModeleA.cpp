@@ -3,7 +3,6 @@
 #include "OutilsModeles.h"
 #include "TablesWeb.h"
 #include "TexteImport.h"
-#include "base/Texte.h"
 
 namespace importation {
 
@@ -48,67 +47,95 @@ class AnalyseA : public AnalyseCommune
 {
 public:
     using AnalyseCommune::AnalyseCommune;
-    void ligne(const QString &ligne);
+    void ligne(QStringView ligne);
+    ChampsRevue fin();
 
 private:
-    void titre(const QString &ligne);
-    void cout(const QString &ligne);
-    void difficulte(const QString &ligne);
-    void typeDuPlat(const QString &ligne);
-    void ingredients(const QString &ligne);
-    void etapes(const QString &ligne);
+    void titre(QStringView ligne);
+    void cout(QStringView ligne);
+    void difficulte(QStringView ligne);
+    void durees(QStringView ligne);
+    void typeDuPlat(QStringView ligne);
+    void ingredients(QStringView ligne);
+    void etapes(QStringView ligne);
+    // A box whose text every line works over again after the extraction: a tag formed by
+    // the removal of another goes at the next line. Once a line changes nothing, none will.
+    template <typename Travail>
+    void retravailler(QStringView ligne, QStringView debut, QStringView fin, ChampRevue &champ,
+                      bool &stable, Travail travail);
 
     bool m_dansIngredients = false;
-    QString m_ingredients; // never emptied during the run
+    // Never emptied during the run.
+    TexteIngredients m_ingredients{
+        {{u" <LI>", u"\r\n- "}, {u"<LI>", u"- "}, {u"<UL>", u""}, {u"<DT>", u"\r\n- "}}, false};
     bool m_astuce = false; // never set back
+    bool m_dRealStable = false;
+    bool m_cuissonStable = false;
+    // Each line holding the recipe's end replaces the steps of the one before: only the
+    // last one's are worked out.
+    std::optional<QStringView> m_finRecette;
 };
 
-void AnalyseA::ligne(const QString &ligne)
+template <typename Travail>
+void AnalyseA::retravailler(QStringView ligne, QStringView debut, QStringView fin,
+                            ChampRevue &champ, bool &stable, Travail travail)
 {
+    if (stable)
+        return;
+    const bool avant = !champ.texte.isEmpty();
+    extraire(ligne, debut, fin, champ.texte);
+    if (champ.texte.isEmpty()) {
+        champ.infobulle = QString();
+        return;
+    }
+    QString texte = travail(champ.texte);
+    stable = avant && texte == champ.texte;
+    champ.texte = std::move(texte);
+    champ.infobulle = champ.texte;
+}
+
+void AnalyseA::ligne(QStringView ligne)
+{
+    nouvelleLigne(ligne);
     titre(ligne);
     photo(ligne, ImagesDebut, ImagesFin);
     cout(ligne);
     difficulte(ligne);
-
-    ChampRevue &dReal = m_champs.dReal;
-    ExtraireEntre(ligne, PreparationDebut, PreparationFin, dReal.texte);
-    dReal.texte.remove(u'.');
-    dReal.texte = RemplacerBr(dReal.texte, QStringLiteral(","));
-    dReal.texte.remove(QStringLiteral("<FONT size=-2>"));
-    dReal.texte.remove(QStringLiteral("</FONT>"));
-    dReal.infobulle = dReal.texte;
-
-    ChampRevue &cuisson = m_champs.liste[3];
-    ExtraireEntre(ligne, CuissonDebut, CuissonFin, cuisson.texte);
-    cuisson.texte = RemplacerBr(cuisson.texte, QStringLiteral(","));
-    cuisson.texte.replace(QStringLiteral("<FONT size=-2>"), QStringLiteral(" "));
-    cuisson.texte.remove(QStringLiteral("</FONT>"));
-    cuisson.infobulle = cuisson.texte;
-
+    durees(ligne);
     vin(ligne, VinDebut, VinFin);
 
     typeDuGroupe();
     typeDuPlat(ligne);
 
-    if (Contient(ligne, PersonnesDebut)) {
+    if (contient(ligne, PersonnesDebut)) {
         ChampRevue &personnes = m_champs.liste[4];
-        ExtraireEntre(ligne, PersonnesDebut, PersonnesFin, personnes.texte);
+        extraire(ligne, PersonnesDebut, PersonnesFin, personnes.texte);
         personnes.infobulle = personnes.texte;
     }
 
     ingredients(ligne);
-    etapes(ligne);
+    if (contient(ligne, RecetteFin))
+        m_finRecette = ligne;
 
     if (m_astuce && m_champs.saisie[1].texte.isEmpty())
         m_champs.saisie[1].texte = Astuce(ligne);
-    if (ligne.contains(QStringLiteral("astuces.gif")))
+    if (ligne.contains(u"astuces.gif"))
         m_astuce = true;
 }
 
-void AnalyseA::titre(const QString &ligne)
+ChampsRevue AnalyseA::fin()
 {
+    if (m_finRecette)
+        etapes(*m_finRecette);
+    finirIngredients(m_ingredients);
+    return resultat();
+}
+
+void AnalyseA::titre(QStringView ligne)
+{
+    if (!remplir(ligne, Titre, Titre, m_champs.titreRecette))
+        return;
     QString &titre = m_champs.titreRecette.texte;
-    ExtraireEntre(ligne, Titre, Titre, titre);
     const qsizetype br = titre.indexOf(QStringLiteral("<BR>"));
     if (br < 0)
         return;
@@ -121,12 +148,12 @@ void AnalyseA::titre(const QString &ligne)
     titre.truncate(br);
 }
 
-void AnalyseA::cout(const QString &ligne)
+void AnalyseA::cout(QStringView ligne)
 {
     ChampRevue &cout = m_champs.liste[0];
-    ExtraireEntre(ligne, CoutDebut, CoutFin, cout.texte);
+    const bool rempli = remplir(ligne, CoutDebut, CoutFin, cout);
     cout.infobulle = cout.texte;
-    const qsizetype prix = cout.texte.indexOf(QStringLiteral("prix-"));
+    const qsizetype prix = rempli ? cout.texte.indexOf(QStringLiteral("prix-")) : -1;
     if (prix < 0)
         return;
     const QString mot = MotCout(QStringView(cout.texte)
@@ -136,13 +163,15 @@ void AnalyseA::cout(const QString &ligne)
         cout.texte = mot;
 }
 
-void AnalyseA::difficulte(const QString &ligne)
+void AnalyseA::difficulte(QStringView ligne)
 {
     ChampRevue &difficulte = m_champs.liste[1];
-    ExtraireEntre(ligne, DifficulteDebut, DifficulteFin, difficulte.texte);
+    const bool rempli = remplir(ligne, DifficulteDebut, DifficulteFin, difficulte);
     if (difficulte.texte.isEmpty())
         return;
     difficulte.infobulle = difficulte.texte;
+    if (!rempli)
+        return;
     static const QString mots[] = {QStringLiteral("Facile"), QStringLiteral("Moyen"),
                                    QStringLiteral("Difficile"), QStringLiteral("Très Difficile")};
     const std::optional<double> code = NombreApres(difficulte.texte, u"difficulte-");
@@ -152,12 +181,31 @@ void AnalyseA::difficulte(const QString &ligne)
     }
 }
 
-void AnalyseA::typeDuPlat(const QString &ligne)
+void AnalyseA::durees(QStringView ligne)
+{
+    retravailler(ligne, PreparationDebut, PreparationFin, m_champs.dReal, m_dRealStable,
+                 [](QString texte) {
+                     texte.remove(u'.');
+                     texte = RemplacerBr(texte, QStringLiteral(","));
+                     texte.remove(QStringLiteral("<FONT size=-2>"));
+                     texte.remove(QStringLiteral("</FONT>"));
+                     return texte;
+                 });
+    retravailler(ligne, CuissonDebut, CuissonFin, m_champs.liste[3], m_cuissonStable,
+                 [](QString texte) {
+                     texte = RemplacerBr(texte, QStringLiteral(","));
+                     texte.replace(QStringLiteral("<FONT size=-2>"), QStringLiteral(" "));
+                     texte.remove(QStringLiteral("</FONT>"));
+                     return texte;
+                 });
+}
+
+void AnalyseA::typeDuPlat(QStringView ligne)
 {
     ChampRevue &type = m_champs.liste[5];
     if (!type.texte.isEmpty())
         return;
-    ExtraireEntre(ligne, TypeDebut, TypeFin, type.texte);
+    extraire(ligne, TypeDebut, TypeFin, type.texte);
     type.infobulle = type.texte;
     static const QString mots[] = {QStringLiteral("Entrée"), QStringLiteral("Plat"),
                                    QStringLiteral("Desserts")};
@@ -168,47 +216,41 @@ void AnalyseA::typeDuPlat(const QString &ligne)
     }
 }
 
-void AnalyseA::ingredients(const QString &ligne)
+void AnalyseA::ingredients(QStringView ligne)
 {
-    if (m_dansIngredients && !ligne.contains(QStringLiteral("DL")) &&
-        !ligne.contains(QStringLiteral("DD")) && !ligne.contains(QStringLiteral("UL")))
-        m_ingredients += ligne;
-    if (Contient(ligne, IngredientDebut))
+    // Most lines hold neither a "D" nor a "U": one quick look settles the three tests.
+    const auto sans = [&](QStringView deux) {
+        return !ligne.contains(deux.front()) || !ligne.contains(deux);
+    };
+    if (m_dansIngredients && sans(u"DL") && sans(u"DD") && sans(u"UL"))
+        m_ingredients.ajouter(ligne);
+    if (contient(ligne, IngredientDebut))
         m_dansIngredients = true;
-    if (!Contient(ligne, IngredientFin))
+    if (!contient(ligne, IngredientFin))
         return;
-    qsizetype coupe = ligne.indexOf(QStringLiteral("</DT>"));
+    qsizetype coupe = ligne.indexOf(u"</DT>");
     if (coupe < 0)
-        coupe = ligne.indexOf(QStringLiteral("</LI>"));
+        coupe = ligne.indexOf(u"</LI>");
     if (coupe >= 0)
-        m_ingredients += ligne.left(coupe);
-    m_ingredients.replace(QStringLiteral(" <LI>"), Crlf + QStringLiteral("- "));
-    m_ingredients.replace(QStringLiteral("<LI>"), QStringLiteral("- "));
-    m_ingredients.remove(QStringLiteral("<UL>"));
-    m_ingredients.replace(QStringLiteral("<DT>"), Crlf + QStringLiteral("- "));
-    m_champs.ingredients.texte = m_ingredients;
+        m_ingredients.ajouter(ligne.first(coupe));
+    m_ingredients.nettoyer();
     m_dansIngredients = false;
-    m_champs.lignes = ConstruireLignesIngredients(m_ingredients, ListeIngre());
 }
 
-void AnalyseA::etapes(const QString &ligne)
+void AnalyseA::etapes(QStringView ligne)
 {
-    if (!Contient(ligne, RecetteFin))
-        return;
     QString t;
     ExtraireEntre(ligne, u"", RecetteFin, t);
+    TexteEtapes etapes;
+    PasseEtapes(t, u".gif\">", u"gif\">", false, false, etapes);
+    if (VueRognee(etapes.texte()).isEmpty()) {
+        etapes = TexteEtapes();
+        PasseEtapes(t, u"border=0>", u"border=0>", false, true, etapes);
+    }
     ChampRevue &preparation = m_champs.saisie[0];
-    QString etapes;
-    PasseEtapes(t, u".gif\">", u"gif\">", false, etapes);
-    preparation.texte = RemplacerBr(etapes, QString());
+    preparation.texte = etapes.texte();
     preparation.infobulle = preparation.texte;
-    if (!base::Rogner(preparation.texte).isEmpty())
-        return;
-    etapes.clear();
-    PasseEtapes(t, u"border=0>", u"border=0>", false, etapes);
-    preparation.texte = RemplacerBr(etapes, QString());
-    preparation.texte.replace(QStringLiteral("<!--"), QStringLiteral(" "));
-    preparation.infobulle = preparation.texte;
+    m_champs.raccourcie = m_champs.raccourcie || etapes.raccourci();
 }
 
 } // namespace
@@ -216,10 +258,13 @@ void AnalyseA::etapes(const QString &ligne)
 ChampsRevue AnalyserModeleA(const QStringList &lignes, const QString &adressePage,
                             const QString &adressePartenaire)
 {
-    AnalyseA analyse(adressePage, adressePartenaire);
-    for (const QString &ligne : lignes)
-        analyse.ligne(ligne);
-    return analyse.resultat();
+    return AnalyserLignes<AnalyseA>(lignes, adressePage, adressePartenaire);
+}
+
+ChampsRevue AnalyserTexteModeleA(QStringView texte, const QString &adressePage,
+                                 const QString &adressePartenaire)
+{
+    return AnalyserTexte<AnalyseA>(texte, adressePage, adressePartenaire);
 }
 
 } // namespace importation

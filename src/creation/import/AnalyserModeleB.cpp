@@ -45,26 +45,36 @@ class AnalyseB : public AnalyseCommune
 {
 public:
     using AnalyseCommune::AnalyseCommune;
-    void ligne(const QString &ligne);
+    void ligne(QStringView ligne);
+    ChampsRevue fin();
 
 private:
-    void titre(const QString &ligne);
-    void images(const QString &ligne, const QString &debut, const QString &fin,
-                const QString &image, const QString (&mots)[4], ChampRevue &champ);
-    void ingredients(const QString &ligne);
-    void explication(const QString &ligne);
+    void titre(QStringView ligne);
+    void images(QStringView ligne, const QString &debut, const QString &fin, const QString &image,
+                const QString (&mots)[4], ChampRevue &champ);
+    void ingredients(QStringView ligne);
+    void explication(QStringView ligne);
 
     bool m_dansIngredients = false;
-    QString m_ingredients;
-    QString m_etapes; // grows over every line of the explanation block
+    TexteIngredients m_ingredients{{{u"<DT>(", u"("},
+                                    {u" <DT>", u"\r\n- "},
+                                    {u"<DT>", u"- "},
+                                    {u"<LI>(", u"("},
+                                    {u" <LI>", u"\r\n- "},
+                                    {u"<LI>", u"- "},
+                                    {u"<UL>", u""}},
+                                   true};
+    TexteEtapes m_etapes; // grows over every line of the explanation block
+    bool m_explicationVue = false;
     bool m_astuce = false;
     // Inside the explanation block. Starts outside at every import, so a page without
     // the block's end marker does not spoil the next one.
     bool m_dansExplication = false;
 };
 
-void AnalyseB::ligne(const QString &ligne)
+void AnalyseB::ligne(QStringView ligne)
 {
+    nouvelleLigne(ligne);
     titre(ligne);
     photo(ligne, ImageDebut, ImageFin);
     static const QString couts[4] = {QStringLiteral("Peu Cher"), QStringLiteral("Moyen"),
@@ -77,16 +87,15 @@ void AnalyseB::ligne(const QString &ligne)
            m_champs.liste[1]);
 
     ChampRevue &dReal = m_champs.dReal;
-    ExtraireEntre(ligne, RealisationDebut, RealisationFin, dReal.texte);
-    if (!dReal.texte.isEmpty()) {
+    if (remplir(ligne, RealisationDebut, RealisationFin, dReal)) {
         dReal.texte.remove(u'.');
         dReal.texte = RemplacerBr(dReal.texte, QStringLiteral(","));
         dReal.infobulle = dReal.texte;
     }
 
     ChampRevue &cuisson = m_champs.liste[3];
-    ExtraireEntre(ligne, CuissonDebut, CuissonFin, cuisson.texte);
-    cuisson.texte = RemplacerBr(cuisson.texte, QStringLiteral(","));
+    if (remplir(ligne, CuissonDebut, CuissonFin, cuisson))
+        cuisson.texte = RemplacerBr(cuisson.texte, QStringLiteral(","));
     cuisson.infobulle = cuisson.texte;
 
     vin(ligne, VinDebut, VinFin);
@@ -94,7 +103,7 @@ void AnalyseB::ligne(const QString &ligne)
     typeDuGroupe();
 
     ChampRevue &personnes = m_champs.liste[4];
-    ExtraireEntre(ligne, PersonnesDebut, PersonnesFin, personnes.texte);
+    extraire(ligne, PersonnesDebut, PersonnesFin, personnes.texte);
     personnes.infobulle = personnes.texte;
 
     ingredients(ligne);
@@ -104,14 +113,29 @@ void AnalyseB::ligne(const QString &ligne)
         m_champs.saisie[1].texte = Astuce(ligne);
         m_astuce = false;
     }
-    if (ligne.contains(QStringLiteral("astuces.gif")))
+    if (ligne.contains(u"astuces.gif"))
         m_astuce = true;
 }
 
-void AnalyseB::titre(const QString &ligne)
+ChampsRevue AnalyseB::fin()
 {
+    if (m_explicationVue) {
+        ChampRevue &preparation = m_champs.saisie[0];
+        preparation.texte = m_etapes.texte();
+        preparation.infobulle = preparation.texte;
+        m_champs.raccourcie = m_champs.raccourcie || m_etapes.raccourci();
+    }
+    finirIngredients(m_ingredients);
+    return resultat();
+}
+
+void AnalyseB::titre(QStringView ligne)
+{
+    if (!remplir(ligne, TitreDebut, TitreFin, m_champs.titreRecette))
+        return;
+    // Each later line would find the same: the title keeps no "<BR>", or keeps it for want
+    // of a subtitle, which stays so.
     QString &titre = m_champs.titreRecette.texte;
-    ExtraireEntre(ligne, TitreDebut, TitreFin, titre);
     const qsizetype br = titre.indexOf(QStringLiteral("<BR>"));
     if (br < 0)
         return;
@@ -126,23 +150,23 @@ void AnalyseB::titre(const QString &ligne)
 }
 
 // Cost and difficulty: the number of pictures shown in the block gives the word.
-void AnalyseB::images(const QString &ligne, const QString &debut, const QString &fin,
+void AnalyseB::images(QStringView ligne, const QString &debut, const QString &fin,
                       const QString &image, const QString (&mots)[4], ChampRevue &champ)
 {
-    ExtraireEntre(ligne, debut, fin, champ.texte);
+    const bool rempli = remplir(ligne, debut, fin, champ);
     if (champ.texte.isEmpty())
         return;
     champ.infobulle = champ.texte;
-    if (!champ.texte.contains(image))
+    if (!rempli || !champ.texte.contains(image))
         return;
     const int n = CompterImages(champ.texte, image);
     if (n >= 1 && n <= 4)
         champ.texte = mots[n - 1];
 }
 
-void AnalyseB::ingredients(const QString &ligne)
+void AnalyseB::ingredients(QStringView ligne)
 {
-    if (Contient(ligne, IngredientsDebut))
+    if (contient(ligne, IngredientsDebut))
         m_dansIngredients = true;
     static const QString exclus[] = {QStringLiteral("<DL>"),   QStringLiteral("DD"),
                                      QStringLiteral("<UL"),    QStringLiteral("border=0"),
@@ -150,66 +174,55 @@ void AnalyseB::ingredients(const QString &ligne)
                                      QStringLiteral("<TD")};
     if (m_dansIngredients && std::none_of(std::begin(exclus), std::end(exclus),
                                           [&](const QString &e) { return ligne.contains(e); })) {
-        const qsizetype li = ligne.indexOf(QStringLiteral("</LI>"));
-        const qsizetype dt = ligne.indexOf(QStringLiteral("</DT>"));
+        const qsizetype li = ligne.indexOf(u"</LI>");
+        const qsizetype dt = ligne.indexOf(u"</DT>");
         const qsizetype debut = Chercher(ligne, IngredientsDebut);
         if (li >= 0) {
-            m_ingredients += ligne.left(li);
+            m_ingredients.ajouter(ligne.first(li));
         } else if (dt >= 0) {
-            m_ingredients += ligne.left(dt);
+            m_ingredients.ajouter(ligne.first(dt));
         } else if (debut >= 0) {
-            const QString reste = ligne.mid(debut + IngredientsDebut.size());
-            if (!base::Rogner(reste).startsWith(QStringLiteral("- ")))
-                m_ingredients += QStringLiteral("- ");
-            m_ingredients += reste;
+            const QStringView reste = ligne.sliced(debut + IngredientsDebut.size());
+            if (!VueRognee(reste).startsWith(u"- "))
+                m_ingredients.ajouter(u"- ");
+            m_ingredients.ajouter(reste);
         } else {
-            m_ingredients += u' ' + ligne;
+            m_ingredients.ajouter(u" ");
+            m_ingredients.ajouter(ligne);
         }
     }
-    const bool fin = Contient(ligne, IngredientsFin);
-    if (fin && Contient(ligne, IngredientsDebut)) {
+    const bool fin = contient(ligne, IngredientsFin);
+    if (fin && contient(ligne, IngredientsDebut)) {
         QString bloc;
         ExtraireEntre(ligne, IngredientsDebut, IngredientsFin, bloc);
-        m_ingredients = RemplacerBr(bloc, QStringLiteral("- ")).replace(u',', u' ');
-        m_champs.ingredients.texte = m_ingredients;
+        m_ingredients.remplacerTout(RemplacerBr(bloc, QStringLiteral("- ")).replace(u',', u' '));
         m_dansIngredients = false;
     }
-    if (!fin && !Contient(ligne, IngredientFin))
+    if (!fin && !contient(ligne, IngredientFin))
         return;
-    m_ingredients = base::Rogner(m_ingredients);
-    m_ingredients.replace(QStringLiteral("<DT>("), QStringLiteral("("));
-    m_ingredients.replace(QStringLiteral(" <DT>"), Crlf + QStringLiteral("- "));
-    m_ingredients.replace(QStringLiteral("<DT>"), QStringLiteral("- "));
-    m_ingredients.replace(QStringLiteral("<LI>("), QStringLiteral("("));
-    m_ingredients.replace(QStringLiteral(" <LI>"), Crlf + QStringLiteral("- "));
-    m_ingredients.replace(QStringLiteral("<LI>"), QStringLiteral("- "));
-    m_ingredients.remove(QStringLiteral("<UL>"));
-    m_champs.ingredients.texte = m_ingredients;
+    m_ingredients.nettoyer();
     m_dansIngredients = false;
-    m_champs.lignes = ConstruireLignesIngredients(m_ingredients, ListeIngre());
 }
 
-void AnalyseB::explication(const QString &ligne)
+void AnalyseB::explication(QStringView ligne)
 {
-    const bool debut = ChercherSansCasse(ligne, ExplicationDebut) >= 0;
-    const bool fin = ChercherSansCasse(ligne, ExplicationFin) >= 0;
+    const bool debut = contientSansCasse(ligne, ExplicationDebut);
+    const bool fin = contientSansCasse(ligne, ExplicationFin);
     if (!debut && !fin && !m_dansExplication)
         return;
     QString t;
     ExtraireEntre(ligne, u"", ExplicationFin, t);
-    ChampRevue &preparation = m_champs.saisie[0];
-    PasseEtapes(t, u".gif\">", u"gif\">", true, m_etapes);
-    preparation.texte = RemplacerBr(m_etapes, QString());
-    preparation.infobulle = preparation.texte;
-    if (m_dansExplication && base::Rogner(preparation.texte).isEmpty()) {
-        const qsizetype derniere = PasseEtapes(t, u"border=0>", u"border=0>", false, m_etapes);
+    m_explicationVue = true;
+    PasseEtapes(t, u".gif\">", u"gif\">", true, false, m_etapes);
+    if (m_dansExplication && m_etapes.vide()) {
+        PasseEtapes(t, u"border=0>", u"border=0>", false, false, m_etapes);
+        // The pass went through every "border=0>": its last one.
+        const qsizetype derniere = t.lastIndexOf(QStringLiteral("border=0>"));
         if (derniere >= 0) {
             const qsizetype br = t.indexOf(QStringLiteral("<BR>"), derniere);
             if (br > derniere + 9)
                 m_champs.saisie[1].texte = RemplacerBr(t.mid(br + 4), Crlf);
         }
-        preparation.texte = RemplacerBr(m_etapes, QString());
-        preparation.infobulle = preparation.texte;
     }
     if (debut)
         m_dansExplication = true;
@@ -222,10 +235,13 @@ void AnalyseB::explication(const QString &ligne)
 ChampsRevue AnalyserModeleB(const QStringList &lignes, const QString &adressePage,
                             const QString &adressePartenaire)
 {
-    AnalyseB analyse(adressePage, adressePartenaire);
-    for (const QString &ligne : lignes)
-        analyse.ligne(ligne);
-    return analyse.resultat();
+    return AnalyserLignes<AnalyseB>(lignes, adressePage, adressePartenaire);
+}
+
+ChampsRevue AnalyserTexteModeleB(QStringView texte, const QString &adressePage,
+                                 const QString &adressePartenaire)
+{
+    return AnalyserTexte<AnalyseB>(texte, adressePage, adressePartenaire);
 }
 
 } // namespace importation

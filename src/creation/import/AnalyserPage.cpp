@@ -2,6 +2,7 @@
 
 #include "AnalyseurModeles.h"
 #include "Emphase.h"
+#include "TexteImport.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -76,19 +77,7 @@ Modele ModeleDeLaPage(const QString &balisage)
 QStringList LignesDuTexte(const QString &texte)
 {
     QStringList lignes;
-    qsizetype debut = 0;
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lignes.append(texte.mid(debut, i - debut));
-        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
-            ++i;
-        debut = i + 1;
-    }
-    if (debut < n)
-        lignes.append(texte.mid(debut));
+    PourChaqueLigne(texte, [&](QStringView ligne) { lignes.append(ligne.toString()); });
     return lignes;
 }
 
@@ -121,10 +110,9 @@ ChampsRevue AnalyserPage(const QString &balisage, const QString &adressePage,
     const Modele modele = ModeleDeLaPage(balisage);
     if (modele == Modele::Aucun)
         return {};
-    const QStringList lignes = LignesDuTexte(balisage);
     ChampsRevue champs = modele == Modele::B
-                             ? AnalyserModeleB(lignes, adressePage, adressePartenaire)
-                             : AnalyserModeleA(lignes, adressePage, adressePartenaire);
+                             ? AnalyserTexteModeleB(balisage, adressePage, adressePartenaire)
+                             : AnalyserTexteModeleA(balisage, adressePage, adressePartenaire);
     champs.modele = modele;
     for (int i = 0; i < 2; ++i) {
         TexteEmphase emphase = Emphaser(champs.saisie[i].texte);

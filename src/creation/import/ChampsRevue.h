@@ -29,6 +29,12 @@ struct Passage
 
 enum class Modele { Aucun, A, B };
 
+// What an import takes of a page at most, so that any page fits in memory and in time:
+// a box's text is cut after TailleMaxChamp characters, the ingredient rows after
+// LignesIngredientsMax rows. Recipe pages stay far below both.
+inline constexpr qsizetype TailleMaxChamp = 1024 * 1024;
+inline constexpr qsizetype LignesIngredientsMax = 1000;
+
 // Everything an import puts into the review panel, named after the panel's boxes.
 // The window applies it; nothing here knows a widget.
 struct ChampsRevue
@@ -45,6 +51,7 @@ struct ChampsRevue
     std::array<QList<Passage>, 2> emphases;
     ChampRevue ingredients; // the cleaned ingredient block the rows were built from
     QList<base::LigneIngredient> lignes;
+    bool raccourcie = false; // a text was cut or rows dropped at the bounds above
 };
 
 } // namespace importation

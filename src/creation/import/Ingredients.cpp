@@ -35,12 +35,17 @@ base::LigneIngredient DecouperIngredient(QStringView ligne, const QStringList &m
     return resultat;
 }
 
-QList<base::LigneIngredient> ConstruireLignesIngredients(QStringView bloc,
-                                                         const QStringList &mesures)
+QList<base::LigneIngredient>
+ConstruireLignesIngredients(QStringView bloc, const QStringList &mesures, bool *raccourci)
 {
     QList<base::LigneIngredient> lignes;
     qsizetype tiret = bloc.indexOf(u'-');
     while (tiret >= 0) {
+        if (lignes.size() == LignesIngredientsMax) {
+            if (raccourci)
+                *raccourci = true;
+            break;
+        }
         const qsizetype suivant = bloc.indexOf(u'-', tiret + 1);
         const QStringView texte =
             suivant < 0 ? bloc.sliced(tiret + 1) : bloc.sliced(tiret + 1, suivant - tiret - 1);
@@ -50,6 +55,91 @@ QList<base::LigneIngredient> ConstruireLignesIngredients(QStringView bloc,
         tiret = suivant;
     }
     return lignes;
+}
+
+namespace {
+
+// A motif is found anew only this far before the place where the text changed: the
+// longest motif, once for the join and once for each replacement, whose output may
+// complete a motif that begins before it.
+constexpr qsizetype Marge = 64;
+
+// The first place at or after `depuis` where a motif begins, or the text's length. Every
+// motif holds a "<" first or second: only the places of a "<" are tried.
+qsizetype PremierMotif(QStringView texte, qsizetype depuis, const QList<Remplacement> &regles)
+{
+    for (qsizetype b = texte.indexOf(u'<', depuis); b >= 0; b = texte.indexOf(u'<', b + 1)) {
+        qsizetype premier = -1;
+        for (const Remplacement &r : regles) {
+            const qsizetype p = b - r.motif.indexOf(u'<');
+            if (p >= depuis && (premier < 0 || p < premier) && texte.sliced(p).startsWith(r.motif))
+                premier = p;
+        }
+        if (premier >= 0)
+            return premier;
+    }
+    return texte.size();
+}
+
+} // namespace
+
+TexteIngredients::TexteIngredients(std::initializer_list<Remplacement> regles, bool rogner)
+    : m_regles(regles), m_rogner(rogner)
+{
+    qsizetype marge = 0;
+    for (const Remplacement &r : m_regles) {
+        marge += r.motif.size();
+        Q_ASSERT(r.motif.indexOf(u'<') == 0 || r.motif.indexOf(u'<') == 1);
+    }
+    Q_ASSERT(marge + 8 <= Marge);
+}
+
+void TexteIngredients::ajouter(QStringView morceau)
+{
+    m_stable = std::min(m_stable, m_texte.size());
+    m_texte += morceau;
+}
+
+void TexteIngredients::remplacerTout(const QString &texte)
+{
+    m_texte = texte;
+    m_stable = 0;
+}
+
+void TexteIngredients::nettoyer()
+{
+    if (m_rogner) {
+        qsizetype fin = m_texte.size();
+        while (fin > 0 && m_texte.at(fin - 1) == u' ')
+            --fin;
+        m_texte.truncate(fin);
+        qsizetype debut = 0;
+        while (debut < fin && m_texte.at(debut) == u' ')
+            ++debut;
+        if (debut > 0) {
+            m_texte.remove(0, debut);
+            m_stable = std::max<qsizetype>(m_stable - debut, 0);
+        }
+    }
+    m_stable = std::min(m_stable, m_texte.size());
+    const qsizetype depuis = std::max<qsizetype>(m_stable - Marge, 0);
+    // Where no motif stands, no replacement changes anything, nor forms a motif.
+    if (PremierMotif(m_texte, depuis, m_regles) < m_texte.size()) {
+        QString reste = m_texte.sliced(depuis);
+        for (const Remplacement &r : std::as_const(m_regles))
+            reste.replace(r.motif.data(), r.motif.size(), r.par.data(), r.par.size());
+        m_texte.truncate(depuis);
+        m_texte += reste;
+    }
+    m_stable = PremierMotif(m_texte, depuis, m_regles);
+    m_nettoye = m_texte.size();
+}
+
+std::optional<QString> TexteIngredients::bloc() const
+{
+    if (m_nettoye < 0)
+        return std::nullopt;
+    return m_texte.left(m_nettoye);
 }
 
 } // namespace importation

@@ -5,6 +5,9 @@
 #include "base/Texte.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <optional>
 
 namespace importation {
 
@@ -85,51 +88,177 @@ QString RemplacerBr(QString texte, const QString &par)
     return texte.replace(QStringLiteral("<BR>"), par);
 }
 
-qsizetype PasseEtapes(QStringView t, QStringView condition, QStringView balise, bool regleB,
-                      QString &etapes)
+void TexteEtapes::ajouter(QStringView morceau)
 {
-    const qsizetype dernierBr = t.lastIndexOf(u"<BR>");
-    bool vide = base::Rogner(etapes).isEmpty();
-    qsizetype derniere = -1;
+    const qsizetype place = TailleMaxChamp - m_texte.size();
+    if (morceau.size() > place) {
+        morceau = morceau.first(std::max<qsizetype>(place, 0));
+        m_raccourci = true;
+    }
+    m_texte += morceau;
+}
+
+namespace {
+
+// A line and its "<BR>": any part of it that neither begins nor ends inside a "<BR>",
+// without them. A part that holds none is the line itself; one that holds some is copied
+// without them while the copies stay within the line's length, then cut from the line
+// made once without them, so that parts sharing their end cost no more than the line.
+class SansBr
+{
+public:
+    explicit SansBr(QStringView ligne) : m_ligne(ligne), m_reste(ligne.size())
+    {
+        for (qsizetype p = Chercher(ligne, u"<BR>"); p >= 0; p = Chercher(ligne, u"<BR>", p + 4))
+            m_br.append(p);
+    }
+    qsizetype dernier() const { return m_br.isEmpty() ? -1 : m_br.back(); }
+
+    // Valid until the next call.
+    QStringView partie(qsizetype debut, qsizetype fin)
+    {
+        const qsizetype *i = std::lower_bound(m_br.cbegin(), m_br.cend(), debut);
+        const qsizetype *j = std::lower_bound(i, m_br.cend(), fin);
+        if (i == j)
+            return m_ligne.sliced(debut, fin - debut);
+        if (m_propre.isNull() && fin - debut <= m_reste) {
+            m_reste -= fin - debut;
+            m_copie.resize(0);
+            for (; i != j; ++i) {
+                m_copie += m_ligne.sliced(debut, *i - debut);
+                debut = *i + 4;
+            }
+            m_copie += m_ligne.sliced(debut, fin - debut);
+            return m_copie;
+        }
+        if (m_propre.isNull()) {
+            m_propre = m_ligne.toString();
+            m_propre.remove(QStringLiteral("<BR>"));
+        }
+        const qsizetype d = ici(debut);
+        return QStringView(m_propre).sliced(d, ici(fin) - d);
+    }
+
+private:
+    qsizetype ici(qsizetype p) const
+    {
+        return p - 4 * (std::lower_bound(m_br.cbegin(), m_br.cend(), p) - m_br.cbegin());
+    }
+    QStringView m_ligne;
+    QVarLengthArray<qsizetype, 8> m_br;
+    qsizetype m_reste; // what the copies may still take
+    QString m_copie;
+    QString m_propre; // the line without its "<BR>", once made
+};
+
+} // namespace
+
+void PasseEtapes(QStringView t, QStringView condition, QStringView balise, bool regleB,
+                 bool sansCommentaires, TexteEtapes &etapes)
+{
+    // Steps often share their end (the rest of the line, the next "<IMG"): each search and
+    // each trim is done once, and a step is copied only as far as the steps text still
+    // has room.
+    Suivant conditions(t, condition);
+    if (conditions.depuis(0) < 0)
+        return;
+    SansBr sansBr(t);
+    const qsizetype dernierBr = sansBr.dernier();
+    Suivant balises(t, balise);
+    Suivant images(t, u"<IMG", true);
+    Suivant cellules(t, u"</td>", true);
+    Suivant gras(t, u"</B>");
+    qsizetype finBrute = -1; // the last step end met, and that end without its blanks
+    qsizetype finRognee = -1;
     qsizetype depuis = 0;
-    while (t.indexOf(condition, depuis) >= 0) {
-        const qsizetype position = t.indexOf(balise, depuis);
+    while (conditions.depuis(depuis) >= 0) {
+        const qsizetype position = balises.depuis(depuis);
         if (position < 0)
             break;
-        derniere = position;
-        const QStringView partie = t.sliced(position);
-        QString etape;
-        if (dernierBr < position)
-            etape = partie.sliced(balise.size()).toString();
-        else
-            ExtraireEntre(partie, balise, u"<IMG", etape);
-        if (regleB) {
-            const qsizetype fermante = etape.indexOf(QStringLiteral("</B>"));
-            if (fermante >= 0)
-                etape.insert(fermante + 4, Crlf);
-        }
-        if (!regleB || !etape.isEmpty()) {
-            if (vide)
-                etapes = QStringLiteral("- ") + etape;
-            else
-                etapes += Crlf + Crlf + QStringLiteral("- ") + etape;
-            vide = false;
-        }
         depuis = position + 1;
+        qsizetype debut = position + balise.size();
+        qsizetype fin = t.size();
+        if (dernierBr >= position) {
+            // The step as ExtraireEntre cuts it: up to "<IMG" or "</TD>", trimmed.
+            qsizetype q = images.depuis(position + 1);
+            if (q < 0)
+                q = cellules.depuis(position + 1);
+            if (q >= 0)
+                fin = std::max(q, debut);
+            while (debut < fin && t.at(debut) == u' ')
+                ++debut;
+            if (fin != finBrute) {
+                finBrute = fin;
+                finRognee = fin;
+                while (finRognee > 0 && t.at(finRognee - 1) == u' ')
+                    --finRognee;
+            }
+            fin = std::max(finRognee, debut);
+        }
+        if (regleB && debut == fin)
+            continue;
+        if (etapes.plein()) {
+            etapes.marquerRaccourci();
+            break;
+        }
+        etapes.ajouter(etapes.vide() ? QStringView(u"- ") : QStringView(u"\r\n\r\n- "));
+        const qsizetype fermante = regleB ? gras.depuis(debut) : -1;
+        if (fermante >= 0 && fermante + 4 <= fin) {
+            etapes.ajouter(sansBr.partie(debut, fermante + 4));
+            etapes.ajouter(Crlf);
+            etapes.ajouter(sansBr.partie(fermante + 4, fin));
+        } else if (sansCommentaires) {
+            // Four characters at most become one: this much of the step fills the room.
+            const qsizetype place = TailleMaxChamp - etapes.texte().size();
+            const QStringView etape = sansBr.partie(debut, fin);
+            QString partie = etape.first(std::min(etape.size(), 4 * place + 8)).toString();
+            etapes.ajouter(partie.replace(QStringLiteral("<!--"), QStringLiteral(" ")));
+        } else {
+            etapes.ajouter(sansBr.partie(debut, fin));
+        }
     }
-    return derniere;
+}
+
+bool AnalyseCommune::remplir(QStringView ligne, QStringView debut, QStringView fin,
+                             ChampRevue &champ) const
+{
+    if (!champ.texte.isEmpty())
+        return false;
+    extraire(ligne, debut, fin, champ.texte);
+    return !champ.texte.isEmpty();
 }
 
 AnalyseCommune::AnalyseCommune(const QString &adressePage, const QString &adressePartenaire)
-    : m_adressePage(adressePage), m_partenaire(adressePartenaire),
-      m_motHote(MotHote(adressePartenaire))
+    : m_partenaire(adressePartenaire), m_motHote(MotHote(adressePartenaire)),
+      m_typeDuGroupe(TypeDuGroupe(adressePage))
 {}
+
+ChampsRevue AnalyseCommune::resultat()
+{
+    ChampsRevue champs = std::move(m_champs);
+    const auto couper = [&](ChampRevue &champ) {
+        for (QString *texte : {&champ.texte, champ.infobulle ? &*champ.infobulle : nullptr}) {
+            if (texte && texte->size() > TailleMaxChamp) {
+                texte->truncate(TailleMaxChamp);
+                champs.raccourcie = true;
+            }
+        }
+    };
+    for (ChampRevue *champ : {&champs.titreRecette, &champs.calorie, &champs.nomPhoto,
+                              &champs.dReal, &champs.ingredients})
+        couper(*champ);
+    for (ChampRevue &champ : champs.liste)
+        couper(champ);
+    for (ChampRevue &champ : champs.saisie)
+        couper(champ);
+    return champs;
+}
 
 void AnalyseCommune::photo(QStringView ligne, QStringView debut, QStringView fin)
 {
     QString &nomPhoto = m_champs.nomPhoto.texte;
-    ExtraireEntre(ligne, debut, fin, nomPhoto);
-    if (!m_blocPhoto.isEmpty())
+    extraire(ligne, debut, fin, nomPhoto);
+    if (!m_blocPhoto.isEmpty() || nomPhoto.isEmpty())
         return;
     m_blocPhoto = nomPhoto;
     nomPhoto.clear();
@@ -140,16 +269,24 @@ void AnalyseCommune::photo(QStringView ligne, QStringView debut, QStringView fin
 void AnalyseCommune::vin(QStringView ligne, QStringView debut, QStringView fin)
 {
     ChampRevue &vin = m_champs.liste[2];
-    ExtraireEntre(ligne, debut, fin, vin.texte);
-    vin.texte = RemplacerBr(vin.texte, Crlf);
+    if (remplir(ligne, debut, fin, vin))
+        vin.texte = RemplacerBr(vin.texte, Crlf);
     vin.infobulle = vin.texte;
+}
+
+void AnalyseCommune::finirIngredients(const TexteIngredients &ingredients)
+{
+    const std::optional<QString> bloc = ingredients.bloc();
+    if (!bloc)
+        return;
+    m_champs.ingredients.texte = *bloc;
+    m_champs.lignes = ConstruireLignesIngredients(*bloc, ListeIngre(), &m_champs.raccourcie);
 }
 
 void AnalyseCommune::typeDuGroupe()
 {
-    // The page address never changes during a run: once per line is enough.
     if (m_champs.liste[5].texte.isEmpty())
-        m_champs.liste[5].texte = TypeDuGroupe(m_adressePage);
+        m_champs.liste[5].texte = m_typeDuGroupe;
 }
 
 } // namespace importation

@@ -1,6 +1,7 @@
 #include "Telechargement.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -61,6 +62,28 @@ QByteArray Telecharger(const QString &adresse, const LimitesTelechargement &limi
     const bool reussi =
         !refuse && reponse->error() == QNetworkReply::NoError && statut >= 200 && statut < 300;
     return reussi ? octets : QByteArray();
+}
+
+std::optional<QByteArray> LireFichierPage(const QString &chemin, QString *erreur, qint64 tailleMax)
+{
+    QFile fichier(chemin);
+    const auto refus = [&](const QString &raison) -> std::optional<QByteArray> {
+        if (erreur)
+            *erreur = raison;
+        return std::nullopt;
+    };
+    const QString illisible = QStringLiteral("Impossible de lire le fichier « %1 » : %2");
+    if (!fichier.open(QIODevice::ReadOnly))
+        return refus(illisible.arg(chemin, fichier.errorString()));
+    // One byte past the cap is enough to refuse, whatever the file's size.
+    QByteArray octets = fichier.read(tailleMax + 1);
+    if (fichier.error() != QFileDevice::NoError)
+        return refus(illisible.arg(chemin, fichier.errorString()));
+    if (octets.size() > tailleMax)
+        return refus(QStringLiteral("Le fichier « %1 » dépasse la taille d'une page (%2 Mo).")
+                         .arg(chemin)
+                         .arg(tailleMax / (1024 * 1024)));
+    return octets;
 }
 
 } // namespace importation

@@ -1,47 +1,84 @@
 #include "TexteImport.h"
 
+#include <optional>
+
 namespace importation {
 
-bool SansPointDExclamation(QStringView texte, QStringView aiguille, qsizetype depuis)
+namespace {
+
+// Markers are comments, and the "!" of their "<!--" is rare in a page: one vectorised scan
+// for that character finds the few places where a marker may stand far faster than a
+// string search, mostly none. The first place from `depuis` where `trouve` holds, tried
+// where the needle's first "!" would stand; nothing when the needle holds no "!".
+template <typename Test>
+std::optional<qsizetype> ParPointDExclamation(QStringView texte, QStringView aiguille,
+                                              qsizetype depuis, Test trouve)
 {
-    // Markers are comments: a line without "!", most of a page, cannot hold one. One
-    // vectorised scan for a character settles it far faster than a string search.
-    return aiguille.contains(u'!') && texte.indexOf(u'!', depuis) < 0;
+    const qsizetype k = aiguille.indexOf(u'!');
+    if (k < 0)
+        return std::nullopt;
+    for (qsizetype b = texte.indexOf(u'!', depuis + k); b >= 0; b = texte.indexOf(u'!', b + 1)) {
+        if (trouve(texte.sliced(b - k)))
+            return b - k;
+    }
+    return -1;
 }
+
+} // namespace
 
 qsizetype Chercher(QStringView texte, QStringView aiguille, qsizetype depuis)
 {
-    if (depuis > texte.size() || SansPointDExclamation(texte, aiguille, depuis))
+    if (depuis > texte.size())
         return -1;
-    return texte.indexOf(aiguille, depuis);
+    if (const std::optional<qsizetype> p = ParPointDExclamation(
+            texte, aiguille, depuis, [&](QStringView ici) { return ici.startsWith(aiguille); }))
+        return *p;
+    if (aiguille.size() < 2)
+        return texte.indexOf(aiguille, depuis);
+    // The needles here are short: a vectorised scan for their first character, then a
+    // comparison there, costs far less than the string search's rolling hash.
+    const QChar premier = aiguille.front();
+    for (qsizetype p = texte.indexOf(premier, depuis); p >= 0; p = texte.indexOf(premier, p + 1)) {
+        if (texte.sliced(p).startsWith(aiguille))
+            return p;
+    }
+    return -1;
 }
 
 qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype depuis)
 {
-    if (depuis > texte.size() || SansPointDExclamation(texte, aiguille, depuis))
+    if (depuis > texte.size())
         return -1;
-    // A marker opening with caseless characters ("<!--") can only match where that exact
-    // prefix stands: look for it first, which is much cheaper than a caseless search.
-    qsizetype prefixe = 0;
-    while (prefixe < aiguille.size()) {
-        const char16_t c = aiguille.at(prefixe).unicode();
-        if (c >= 0x80 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
-            break;
-        ++prefixe;
+    if (const std::optional<qsizetype> p =
+            ParPointDExclamation(texte, aiguille, depuis, [&](QStringView ici) {
+                return ici.startsWith(aiguille, Qt::CaseInsensitive);
+            }))
+        return *p;
+    // A needle opening with a character that has no case ("</td>", "<IMG") can only match
+    // where that character stands: one vectorised scan for it, then a caseless comparison
+    // there, is much cheaper than a caseless search.
+    const char16_t premier = aiguille.isEmpty() ? u'a' : aiguille.front().unicode();
+    const bool sansCassePremier = premier < 0x80 && !(premier >= u'a' && premier <= u'z') &&
+                                  !(premier >= u'A' && premier <= u'Z');
+    if (!sansCassePremier)
+        return texte.indexOf(aiguille, depuis, Qt::CaseInsensitive);
+    for (qsizetype p = texte.indexOf(QChar(premier), depuis); p >= 0;
+         p = texte.indexOf(QChar(premier), p + 1)) {
+        if (texte.sliced(p).startsWith(aiguille, Qt::CaseInsensitive))
+            return p;
     }
-    if (prefixe == aiguille.size())
-        return texte.indexOf(aiguille, depuis);
-    if (prefixe >= 2) {
-        const QStringView tete = aiguille.first(prefixe);
-        qsizetype p = texte.indexOf(tete, depuis);
-        while (p >= 0) {
-            if (texte.sliced(p).startsWith(aiguille, Qt::CaseInsensitive))
-                return p;
-            p = texte.indexOf(tete, p + 1);
-        }
-        return -1;
-    }
-    return texte.indexOf(aiguille, depuis, Qt::CaseInsensitive);
+    return -1;
+}
+
+qsizetype Suivant::depuis(qsizetype position)
+{
+    // The last answer holds for any later position up to the place it found.
+    if (m_cherche >= 0 && position >= m_cherche && (m_trouve < 0 || m_trouve >= position))
+        return m_trouve;
+    m_cherche = position;
+    m_trouve = m_sansCasse ? ChercherSansCasse(m_texte, m_aiguille, position)
+                           : Chercher(m_texte, m_aiguille, position);
+    return m_trouve;
 }
 
 bool EstNombre(QStringView texte)
@@ -74,13 +111,18 @@ std::optional<double> LireNombre(QStringView texte)
     return chiffres.toDouble(); // C locale: "." is the separator
 }
 
-QString Couper(QStringView texte, qsizetype debut, qsizetype longueur)
+QStringView CouperVue(QStringView texte, qsizetype debut, qsizetype longueur)
 {
     debut = std::max<qsizetype>(debut, 0);
     if (debut >= texte.size())
-        return QString();
+        return QStringView();
     const qsizetype reste = texte.size() - debut;
-    return texte.sliced(debut, longueur < 0 ? reste : std::min(longueur, reste)).toString();
+    return texte.sliced(debut, longueur < 0 ? reste : std::min(longueur, reste));
+}
+
+QString Couper(QStringView texte, qsizetype debut, qsizetype longueur)
+{
+    return CouperVue(texte, debut, longueur).toString();
 }
 
 QStringView VueRognee(QStringView texte)
@@ -121,11 +163,11 @@ void ExtraireEntre(QStringView ligne, QStringView debut, QStringView fin, QStrin
         q = ChercherSansCasse(ligne, image ? u".gif" : u"</td>", p + 1);
     const qsizetype texte = p + debut.size();
     if (q < 0)
-        zone = RognerVue(QStringView(Couper(ligne, texte)));
+        zone = RognerVue(CouperVue(ligne, texte));
     else if (image)
-        zone = RognerVue(QStringView(Couper(ligne, texte + 1, std::max<qsizetype>(q - p - 1, 0))));
+        zone = RognerVue(CouperVue(ligne, texte + 1, std::max<qsizetype>(q - p - 1, 0)));
     else
-        zone = RognerVue(QStringView(Couper(ligne, texte, std::max<qsizetype>(q - texte, 0))));
+        zone = RognerVue(CouperVue(ligne, texte, std::max<qsizetype>(q - texte, 0)));
 }
 
 } // namespace importation

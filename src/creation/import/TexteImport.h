@@ -12,12 +12,32 @@ namespace importation {
 // "1,5" reads, "1.5", "1/2" and "2-3" do not.
 bool EstNombre(QStringView texte);
 
+// Calls f with each line of texte, a view into it: CR LF, CR and LF each end a line and
+// are not part of it; a final break opens no further line.
+template <typename F> void PourChaqueLigne(QStringView texte, F &&f)
+{
+    qsizetype debut = 0;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        f(texte.sliced(debut, i - debut));
+        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < n)
+        f(texte.sliced(debut));
+}
+
 // The value of a text that reads as a number (infinite past the range of a double).
 std::optional<double> LireNombre(QStringView texte);
 
 // The longueur characters of texte from debut (0-based; a negative longueur: to the end),
 // clamped to the text: a start past the end gives the empty text.
 QString Couper(QStringView texte, qsizetype debut, qsizetype longueur = -1);
+QStringView CouperVue(QStringView texte, qsizetype debut, qsizetype longueur = -1);
 
 // The text with the blanks (character 32) at both ends removed, and nothing else.
 QString RognerVue(QStringView texte);
@@ -33,6 +53,25 @@ inline bool Contient(QStringView texte, QStringView aiguille)
 {
     return Chercher(texte, aiguille) >= 0;
 }
+
+// The next place of aiguille in texte at or after a position, for positions that never go
+// back from one call to the next: each part of the text is searched once, however many
+// times it is asked about. As Chercher, or ChercherSansCasse with `sansCasse`.
+class Suivant
+{
+public:
+    Suivant(QStringView texte, QStringView aiguille, bool sansCasse = false)
+        : m_texte(texte), m_aiguille(aiguille), m_sansCasse(sansCasse)
+    {}
+    qsizetype depuis(qsizetype position);
+
+private:
+    QStringView m_texte;
+    QStringView m_aiguille;
+    bool m_sansCasse;
+    qsizetype m_cherche = -1; // where the last search began; -1 before the first
+    qsizetype m_trouve = -1;
+};
 
 // The position of aiguille in texte from `depuis` without regard to letter case, or -1.
 // The search runs on the text itself, never on an upper-cased copy, whose length may

@@ -1,8 +1,11 @@
 // The two page layouts: fixture pages field by field, the parsers' edge cases, the
-// layout choice, the page decoding and the analyser-page program.
+// layout choice, the page decoding, the bounds on long pages and the analyser-page
+// program.
 
+#include "FormesDePage.h"
 #include "creation/import/AnalyserPage.h"
 #include "creation/import/AnalyseurModeles.h"
+#include "creation/import/Telechargement.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace importation;
 using base::LigneIngredient;
@@ -109,8 +113,14 @@ private slots:
     void explicationSecondePasseB();
     void astuceB();
 
+    void etapesSansBrBornees();
+    void bornes_data();
+    void bornes();
+    void ingredientsAuFilDesFins();
+
     void analyserPageProgramme();
     void analyserPageFichierIllisible();
+    void analyserPageBornes();
 };
 
 void TestModeles::pageChampParChamp_data()
@@ -618,6 +628,84 @@ void TestModeles::astuceB()
     QCOMPARE(d.saisie[1].texte, QStringLiteral("Un\r\ndeux"));
 }
 
+void TestModeles::etapesSansBrBornees()
+{
+    // One line of step pictures without a "<BR>" after them: each step runs to the end of
+    // the line, and the steps text grew with the square of the line until memory ran out.
+    const QString page = DecoderPage(formes::EtapesSansBr(300 * 1024));
+    const ChampsRevue c = AnalyserPage(page, QString(), Partenaire);
+    QCOMPARE(c.titreRecette.texte, QStringLiteral("Mille étapes"));
+    QCOMPARE(c.liste[4].texte, QStringLiteral("4 personnes"));
+    QVERIFY(c.raccourcie);
+
+    // The steps as the rule gives them, each from its picture to the end of the line, up
+    // to the bound.
+    const QStringList lignes = LignesDuTexte(page);
+    const QString ligne = *std::find_if(lignes.begin(), lignes.end(), [](const QString &l) {
+        return l.contains(QStringLiteral("<!-- FIN RECETTE -->"));
+    });
+    const QString t = ligne.left(ligne.indexOf(QStringLiteral("<!-- FIN RECETTE -->")));
+    QString attendu;
+    for (qsizetype p = t.indexOf(QStringLiteral("gif\">"));
+         p >= 0 && attendu.size() < TailleMaxChamp; p = t.indexOf(QStringLiteral("gif\">"), p + 1))
+        attendu += (attendu.isEmpty() ? QStringLiteral("- ") : QStringLiteral("\r\n\r\n- ")) +
+                   t.mid(p + 5);
+    attendu.truncate(TailleMaxChamp);
+    QCOMPARE(c.saisie[0].texte.size(), TailleMaxChamp);
+    QVERIFY(c.saisie[0].texte == attendu);
+    QVERIFY(c.saisie[0].infobulle == attendu);
+
+    QVERIFY(!AnalyserPage(Page(QStringLiteral("modele-a.htm")), QString(), Partenaire).raccourcie);
+    QVERIFY(!AnalyserPage(Page(QStringLiteral("modele-b.htm")), QString(), Partenaire).raccourcie);
+}
+
+void TestModeles::bornes_data()
+{
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<int>("rangees");
+    QTest::addColumn<qsizetype>("vin");
+    QTest::addColumn<bool>("raccourcie");
+    const auto tirets = [](qsizetype n) {
+        return QStringList{"<!-- debut ingredient -->", QString(n, u'-'),
+                           "</UL><!-- fin ingredient -->"};
+    };
+    const auto vin = [](qsizetype n) {
+        return QStringList{"<!-- CONSEIL VIN -->" + QString(n, u'v') + "<!-- FIN CONSEIL VIN -->"};
+    };
+    QTest::newRow("1 000 rangées") << tirets(LignesIngredientsMax) << 1000 << qsizetype(0) << false;
+    QTest::newRow("1 001 rangées : 1 000 gardées")
+        << tirets(LignesIngredientsMax + 1) << 1000 << qsizetype(0) << true;
+    QTest::newRow("un champ de 1 Mo") << vin(TailleMaxChamp) << 0 << TailleMaxChamp << false;
+    QTest::newRow("un champ de plus d'1 Mo : coupé")
+        << vin(TailleMaxChamp + 10) << 0 << TailleMaxChamp << true;
+}
+
+void TestModeles::bornes()
+{
+    QFETCH(QStringList, lignes);
+    QFETCH(int, rangees);
+    QFETCH(qsizetype, vin);
+    QFETCH(bool, raccourcie);
+    const ChampsRevue c = A(lignes);
+    QCOMPARE(c.lignes.size(), rangees);
+    QCOMPARE(c.liste[2].texte.size(), vin);
+    QCOMPARE(c.liste[2].infobulle.value_or(QString()).size(), vin);
+    QCOMPARE(c.raccourcie, raccourcie);
+}
+
+void TestModeles::ingredientsAuFilDesFins()
+{
+    // Each end marker cleans the whole block again, so that a tag formed when "<UL>" was
+    // removed from inside it is replaced by the next one, however far back it stands.
+    const QString loin = QString(200, u'x');
+    const QStringList lignes{"<!-- debut ingredient -->", "<LI>sel",
+                             "<L<UL>I>poivre " + loin + "</LI><!-- fin ingredient -->"};
+    QCOMPARE(A(lignes).ingredients.texte, "- sel<LI>poivre " + loin);
+    const ChampsRevue deux = A(lignes + QStringList{"<!-- fin ingredient -->"});
+    QCOMPARE(deux.ingredients.texte, "- sel- poivre " + loin);
+    QCOMPARE(deux.lignes, (QList<LigneIngredient>{{"", "", "sel"}, {"", "", "poivre " + loin}}));
+}
+
 void TestModeles::analyserPageProgramme()
 {
     QProcess p;
@@ -685,6 +773,40 @@ void TestModeles::analyserPageFichierIllisible()
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardOutput().isEmpty());
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).startsWith(u"Impossible de lire"));
+}
+
+void TestModeles::analyserPageBornes()
+{
+    QTemporaryDir dossier;
+    const auto analyser = [](const QString &chemin, QProcess &p) {
+        p.start(QStringLiteral(ANALYSER_PAGE), {chemin, QString(), Partenaire});
+        return p.waitForFinished(60000);
+    };
+    QFile tirets(dossier.filePath(QStringLiteral("tirets.htm")));
+    QVERIFY(tirets.open(QIODevice::WriteOnly));
+    tirets.write(formes::Tirets(100 * 1024));
+    tirets.close();
+    QProcess p;
+    QVERIFY(analyser(tirets.fileName(), p));
+    const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QCOMPARE(json["lignes"].toArray().size(), LignesIngredientsMax);
+    QCOMPARE(json["raccourcie"].toBool(), true);
+
+    // A saved page larger than a download may be is refused as the download refuses it.
+    QFile grande(dossier.filePath(QStringLiteral("grande.htm")));
+    QVERIFY(grande.open(QIODevice::WriteOnly));
+    grande.write("<!-- TITRE RECETTE -->Grande<!-- TITRE RECETTE -->\r\n");
+    QVERIFY(grande.resize(TailleMaxPage + 1));
+    grande.close();
+    QVERIFY(analyser(grande.fileName(), p));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(u"dépasse"));
+    QVERIFY(grande.resize(TailleMaxPage));
+    QVERIFY(analyser(grande.fileName(), p));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QJsonDocument::fromJson(p.readAllStandardOutput())["TitreRecette"]["texte"].toString(),
+             QStringLiteral("Grande"));
 }
 
 QTEST_GUILESS_MAIN(TestModeles)

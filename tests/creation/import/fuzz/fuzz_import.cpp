@@ -1,6 +1,8 @@
 // libFuzzer target over the pure page parsers: any bytes as a served page, through the
 // decoding, both layouts, the driver, the emphasis and the splitter. A crash, a sanitizer
-// report, a hang or a passage outside its text is a failure.
+// report, a hang, a passage outside its text or a text or rows past the import's bounds
+// is a failure. The corpus holds the fixture pages and small pages of the shapes that
+// once made the import slow or huge (FormesDePage.h).
 
 #include "creation/import/AnalyserPage.h"
 #include "creation/import/AnalyseurModeles.h"
@@ -26,6 +28,24 @@ void VerifierPassages(const QString &texte, const QList<Passage> &passages)
     }
 }
 
+void VerifierBornes(const ChampsRevue &champs)
+{
+    const auto verifier = [](const ChampRevue &champ) {
+        if (champ.texte.size() > TailleMaxChamp ||
+            (champ.infobulle && champ.infobulle->size() > TailleMaxChamp))
+            std::abort();
+    };
+    for (const ChampRevue *champ : {&champs.titreRecette, &champs.calorie, &champs.nomPhoto,
+                                    &champs.dReal, &champs.ingredients})
+        verifier(*champ);
+    for (const ChampRevue &champ : champs.liste)
+        verifier(champ);
+    for (const ChampRevue &champ : champs.saisie)
+        verifier(champ);
+    if (champs.lignes.size() > LignesIngredientsMax)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
@@ -36,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     const QString adresse = lignes.value(0);
     const QString partenaire = lignes.value(1, QStringLiteral("http://www.cuisine.example/"));
 
-    AnalyserModeleA(lignes, adresse, partenaire);
-    AnalyserModeleB(lignes, adresse, partenaire);
+    VerifierBornes(AnalyserModeleA(lignes, adresse, partenaire));
+    VerifierBornes(AnalyserModeleB(lignes, adresse, partenaire));
     const ChampsRevue champs = AnalyserPage(texte, adresse, partenaire);
+    VerifierBornes(champs);
     for (int i = 0; i < 2; ++i)
         VerifierPassages(champs.saisie[i].texte, champs.emphases[i]);
 
