@@ -377,6 +377,7 @@ void Facile::importer()
 {
     montrerNavigation(false);
     bool importee = false;
+    bool raccourcie = false;
     try {
         const QUrl adresse = m_page->url();
         if (const std::optional<QString> source = SourceDeLaPage(*m_page)) {
@@ -385,7 +386,7 @@ void Facile::importer()
                 temp.write(source->toUtf8());
                 temp.commit();
             }
-            RecupererRecette(*source, adresse);
+            raccourcie = RecupererRecette(*source, adresse);
             importee = true;
         }
     } catch (const std::exception &) {
@@ -404,9 +405,13 @@ void Facile::importer()
     }
     supprimerSiPresent(fichierDeTravail("photo.bmp"));
     supprimerSiPresent(fichierDeTravail("temp.txt"));
+    if (raccourcie)
+        Dialogues::message(QStringLiteral("Cette page est trop longue : la recette récupérée "
+                                          "a été raccourcie."),
+                           Icone::Information, Boutons::Ok, this);
 }
 
-void Facile::RecupererRecette(const QString &source, const QUrl &adresse)
+bool Facile::RecupererRecette(const QString &source, const QUrl &adresse)
 {
     // The panel emptied, as the parsers expect it.
     Photo->clear();
@@ -469,6 +474,7 @@ void Facile::RecupererRecette(const QString &source, const QUrl &adresse)
         m_principale.ImageTemp->setPixmap(Photo->pixmap());
         AjusterImage(*CadrePhoto, *Photo, *m_principale.ImageTemp);
     }
+    return champs.raccourcie;
 }
 
 void Facile::revenir()

@@ -49,7 +49,8 @@ public:
 
     // The import of a page: empties the panel, fills it from `source`, the markup of the
     // page shown at `adresse` (SourceDeLaPage), and downloads the recipe's picture.
-    void RecupererRecette(const QString &source, const QUrl &adresse);
+    // True when the page was too long to be taken whole.
+    bool RecupererRecette(const QString &source, const QUrl &adresse);
 
     // Where the page test of the page on display stands: the number of answers taken.
     int testsDePage() const { return m_testsDePage; }

@@ -1,10 +1,11 @@
 #include "SourcePage.h"
 
 #include "import/AnalyserPage.h"
+#include "import/Telechargement.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -115,9 +116,10 @@ std::optional<QString> SourceDeLaPage(QWebEnginePage &page, int delaiMs)
     const QUrl adresse = page.url();
     std::optional<QByteArray> recue;
     if (adresse.isLocalFile()) {
-        QFile fichier(adresse.toLocalFile());
-        if (fichier.open(QIODevice::ReadOnly))
-            recue = fichier.readAll();
+        // Held to a download's cap: a larger page is refused, not taken from the document.
+        if (QFileInfo(adresse.toLocalFile()).size() > importation::TailleMaxPage)
+            return std::nullopt;
+        recue = importation::LireFichierPage(adresse.toLocalFile());
     } else if (adresse.scheme() == u"http" || adresse.scheme() == u"https") {
         recue = depuisLeCache(page, echeance);
     }

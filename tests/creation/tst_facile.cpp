@@ -149,6 +149,7 @@ private slots:
     void importDeLaPageAffichee_data();
     void importDeLaPageAffichee();
     void importSansSource();
+    void importDUnePageTropLongue();
     void quitterEtRevenir();
     void creer();
     void creerRefuse();
@@ -548,6 +549,31 @@ void TstFacile::importSansSource()
                        static_cast<QWidget *>(f.Navi[1]), static_cast<QWidget *>(f.GotO1)})
         QVERIFY(w->isVisible());
     QVERIFY(!QFile::exists(m_base->dossier() + QStringLiteral("/temp.txt")));
+}
+
+void TstFacile::importDUnePageTropLongue()
+{
+    // A page too long to be taken whole is imported shortened, and the window says so.
+    Facile &f = *m_fenetre;
+    afficher(
+        QUrl::fromLocalFile(m_base->dossier() + QStringLiteral("/facile/exemple-modele-a.htm")));
+    f.Analyse->setEnfonce(true);
+    QVERIFY(m_repondeur->messages.empty());
+    f.Revenir->setEnfonce(true);
+
+    afficher(ecrirePage(QStringLiteral("longue.htm"),
+                        page(MarqueurA + QStringLiteral("Tirets") + MarqueurA +
+                             QStringLiteral("\n<!-- debut ingredient -->\n") + QString(1001, u'-') +
+                             QStringLiteral("\n</UL><!-- fin ingredient -->\n"))));
+    f.Analyse->setEnfonce(true);
+    QCOMPARE(f.TitreRecette->text(), QStringLiteral("Tirets"));
+    QCOMPARE(f.nombreLignes(), 1000);
+    QCOMPARE(m_repondeur->messages.size(), size_t(1));
+    QCOMPARE(m_repondeur->messages.at(0).texte,
+             QStringLiteral("Cette page est trop longue : la recette récupérée a été raccourcie."));
+    QCOMPARE(m_repondeur->messages.at(0).icone, Icone::Information);
+    QVERIFY(f.Fond->isVisible());
+    f.Revenir->setEnfonce(true);
 }
 
 void TstFacile::quitterEtRevenir()
