@@ -1,12 +1,17 @@
 // The import of a partner-site page against reading its lines, the floor any import
 // stands on. "mijotine": decoding the served bytes, the layout's parser and the emphasis;
 // "brute": decoding the same bytes and cutting them into lines. Pages of about 300 KB
-// built from the test fixtures, padded with ordinary table rows as real pages are.
+// built from the test fixtures, padded with ordinary table rows as real pages are; then
+// the shapes that once made the import slow or huge (FormesDePage.h), at 1 MB and 4 MB:
+// each stays within a small factor of the floor, and 4 MB costs about 4 times 1 MB.
 
+#include "FormesDePage.h"
 #include "creation/import/AnalyserPage.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <deque>
+#include <string>
 
 using namespace importation;
 
@@ -82,12 +87,57 @@ const QByteArray &Tirets()
     return page;
 }
 
-void BM_ModeleA_Import(benchmark::State &e) { Importer(e, PageA(), QStringLiteral("r?&groupid=20")); }
-void BM_ModeleA_Lecture(benchmark::State &e) { Lire(e, PageA()); }
-void BM_ModeleB_Import(benchmark::State &e) { Importer(e, PageB(), QStringLiteral("r?&groupid=18")); }
-void BM_ModeleB_Lecture(benchmark::State &e) { Lire(e, PageB()); }
-void BM_Tirets5000_Import(benchmark::State &e) { Importer(e, Tirets(), QString()); }
-void BM_Tirets5000_Lecture(benchmark::State &e) { Lire(e, Tirets()); }
+void BM_ModeleA_Import(benchmark::State &e)
+{
+    Importer(e, PageA(), QStringLiteral("r?&groupid=20"));
+}
+void BM_ModeleA_Lecture(benchmark::State &e)
+{
+    Lire(e, PageA());
+}
+void BM_ModeleB_Import(benchmark::State &e)
+{
+    Importer(e, PageB(), QStringLiteral("r?&groupid=18"));
+}
+void BM_ModeleB_Lecture(benchmark::State &e)
+{
+    Lire(e, PageB());
+}
+void BM_Tirets5000_Import(benchmark::State &e)
+{
+    Importer(e, Tirets(), QString());
+}
+void BM_Tirets5000_Lecture(benchmark::State &e)
+{
+    Lire(e, Tirets());
+}
+
+constexpr qsizetype Mo = 1024 * 1024;
+
+// A shape at 1 MB and 4 MB, each against its floor.
+template <QByteArray (*Forme)(qsizetype)> void Enregistrer(const char *nom)
+{
+    for (const qsizetype taille : {Mo, 4 * Mo}) {
+        static std::deque<QByteArray> pages; // stay where they are while the run lasts
+        const QByteArray *page = &pages.emplace_back(Forme(taille));
+        const std::string base = std::string(nom) + std::to_string(taille / Mo) + "Mo";
+        benchmark::RegisterBenchmark((base + "/mijotine").c_str(), [page](benchmark::State &e) {
+            Importer(e, *page, QStringLiteral("r?&groupid=20"));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((base + "/brute").c_str(), [page](benchmark::State &e) {
+            Lire(e, *page);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
+QByteArray FixtureARepetee(qsizetype taille)
+{
+    return formes::PageRepetee(Fixture("modele-a.htm"), taille);
+}
+QByteArray FixtureBRepetee(qsizetype taille)
+{
+    return formes::PageRepetee(Fixture("modele-b.htm"), taille);
+}
 
 } // namespace
 
@@ -98,4 +148,18 @@ BENCHMARK(BM_ModeleB_Lecture)->Name("ModeleB300Ko/brute")->Unit(benchmark::kMill
 BENCHMARK(BM_Tirets5000_Import)->Name("Tirets5000/mijotine")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tirets5000_Lecture)->Name("Tirets5000/brute")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    Enregistrer<formes::EtapesSansBr>("EtapesSansBr");
+    Enregistrer<formes::ChampsSansFin>("ChampsSansFin");
+    Enregistrer<FixtureARepetee>("ModeleARepete");
+    Enregistrer<FixtureBRepetee>("ModeleBRepete");
+    Enregistrer<formes::ExplicationLongue>("ExplicationLongue");
+    Enregistrer<formes::Tirets>("Tirets");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
