@@ -15,6 +15,101 @@ from pilote import EchecScenario, Programme, attendre, executer, texte_sql, veri
 PREMIERE_RECETTE = "Bœuf bourguignon"
 
 
+# The value fields of the recipe panel: Data(i), the Cocktails column it writes, its
+# lookup table (none for cost and difficulty, stored as positions), the first letters
+# typed in the open list and what the book then holds, and a new text typed in the
+# editor (none for the list-only editors).
+CHAMPS = [
+    # (i, field, column, table, label column, key column, letters, stored, typed)
+    (6, "durée de cuisson", "NCategorie", "Categorie", "Categorie", "NCategorie", "45", "45 minutes",
+     "2 heures 15"),
+    (5, "durée de réalisation", "NDureeReal", "DureeReal", "DureeReal", "NDureeReal", "15", "15 minutes",
+     "25 minutes"),
+    (0, "nombre de personnes", "Nverre", "Verre", "Verre", "NVerre", "4", "4 personnes", "5 personnes"),
+    (1, "type de plat", "Nreal", "Realisation", "Realisation", "NRealisation", "Des", "Dessert",
+     "Plat unique"),
+    (2, "coût", "Cout", None, None, None, "Tr", "4", None),  # Très Cher
+    (3, "difficulté", "difficulte", None, None, None, "Di", "4", None),  # Difficile
+    (4, "conseil vin", "Teneur", "VIN", "VIN", "NVIN", "Als", "Alsace blanc", "Chinon rouge"),
+]
+
+
+def proportion_noire(pixels):
+    noirs = sum(1 for k in range(0, len(pixels), 3) if max(pixels[k:k + 3]) < 40)
+    return noirs / max(1, len(pixels) // 3)
+
+
+def ouvrir_editeur(p, rect, quoi):
+    """A click on a field of the recipe panel: its editor (black) opens over it."""
+    e = p.ecran
+    e.cliquer(p.principale.point(rect))
+    zone = p.principale.zone(rect)
+    attendre(lambda: proportion_noire(e.pixels(zone)) > 0.5, f"l'éditeur ouvert sur {quoi}")
+
+
+def choisir_dans_liste(p, rect, lettres, quoi):
+    """The editor open on a field: a click on its arrow opens its list, where the entry
+    that begins with `lettres` is chosen."""
+    e = p.ecran
+    x, y, largeur, _ = p.principale.zone(rect)  # the editor stands where the field is
+    liste = p.ouvrant(lambda: e.cliquer((x + largeur - 8, y + 10)),
+                      f"la liste de l'éditeur de {quoi}, au premier clic sur sa flèche")
+    e.taper(lettres)
+    verifier(e.fenetre(liste.ident), f"la liste de l'éditeur de {quoi} s'est refermée d'elle-même")
+    e.touches("Return")
+    e.attendre_disparition(liste, f"la liste de {quoi} refermée par le choix")
+
+
+def valeur_champ(colonne, table, libelle, cle, numero):
+    if table is None:
+        return f"SELECT {colonne} FROM Cocktails WHERE Numero = {numero}"
+    return (f"SELECT t.{libelle} FROM Cocktails c JOIN {table} t ON t.{cle} = c.{colonne} "
+            f"WHERE c.Numero = {numero}")
+
+
+LIGNES = ("SELECT q.Quantite, m.Mesure, i.Ingredient FROM Ingre l "
+          "JOIN Quantite q ON q.NQuantite = l.NQuantite JOIN Mesure m ON m.NMesure = l.NMesure "
+          "JOIN Ingredient i ON i.NIngredient = l.NIngre WHERE l.Numero = {} ORDER BY l.ordre DESC")
+
+
+def editeurs(p):
+    """Every value field edited through its list (the first click on its arrow opens it)
+    and, where the editor takes typing, by a new text and Enter; one part of an
+    ingredient line changed: stored, and the line keeps its place."""
+    p.demarrer()
+    e = p.ecran
+    numero = p.livre.valeur(f"SELECT Numero FROM Cocktails WHERE Recette = {texte_sql(PREMIERE_RECETTE)}")
+    lignes = p.livre.lire(LIGNES.format(numero))
+    panneau = lieux.PanneauRecette(len(lignes) + 1)
+    for i, quoi, colonne, table, libelle, cle, lettres, stocke, _ in CHAMPS:
+        rect = panneau.dans_fenetre(panneau.data[i])
+        ouvrir_editeur(p, rect, quoi)
+        choisir_dans_liste(p, rect, lettres, quoi)
+        p.livre.attendre(valeur_champ(colonne, table, libelle, cle, numero), [(stocke,)],
+                         f"{quoi} « {stocke} » choisi dans la liste")
+    for i, quoi, colonne, table, libelle, cle, _, _, tape in CHAMPS:
+        if tape is None:
+            continue
+        rect = panneau.dans_fenetre(panneau.data[i])
+        ouvrir_editeur(p, rect, quoi)
+        x, y, _, _ = p.principale.zone(rect)
+        e.cliquer((x + 20, y + 10))  # in the editor's text
+        e.touches("ctrl+a")
+        e.taper(tape)
+        e.touches("Return")
+        p.livre.attendre(valeur_champ(colonne, table, libelle, cle, numero), [(tape,)],
+                         f"{quoi} « {tape} » tapé puis Entrée")
+
+    # The quantity of the second line, from its list.
+    quantite = panneau.dans_fenetre(panneau.lignes[1][0])
+    ouvrir_editeur(p, quantite, "la quantité de la deuxième ligne")
+    choisir_dans_liste(p, quantite, "250", "la quantité de la deuxième ligne")
+    attendues = list(lignes)
+    attendues[1] = ("250",) + lignes[1][1:]
+    p.livre.attendre(LIGNES.format(numero), attendues,
+                     "la deuxième ligne changée en « 250 », à sa place parmi les lignes")
+
+
 def defiler_jusqu_au_bout(p):
     """Drags the recipe panel's scroll bar from its top to past its end."""
     g, h, l, ht = p.principale.zone(Principale.SCROLL_0)
@@ -289,6 +384,7 @@ def sauvegarde_restauration(p):
 
 
 SCENARIOS = {
+    "editeurs": editeurs,
     "textes": textes,
     "creation-manuelle": creation_manuelle,
     "import-web": import_web,
