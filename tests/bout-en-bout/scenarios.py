@@ -363,6 +363,26 @@ def supprimer_premiere_recette(p):
     p.repondre(question, "Return")  # Oui, the default button
 
 
+def suppression_derniere_recette(p):
+    """The only recipe of a one-recipe book deleted from the list's menu: no card opens,
+    from the tool or from its caption."""
+    p.livre.lire("DELETE FROM Ingre WHERE Numero <> 1; DELETE FROM Cocktails WHERE Numero <> 1")
+    p.demarrer()
+    e = p.ecran
+    supprimer_premiere_recette(p)
+    p.livre.attendre("SELECT count(*) FROM Cocktails", [("0",)], "le livre sans recette")
+    # The presses are handled in order: were a card to open, it would be the window that
+    # the search tool's press finds over the main window.
+
+    def presses():
+        e.cliquer(p.principale.point(Principale.OUTILS[2]))
+        e.cliquer(p.principale.point(Principale.LBTN_2))
+        p.outil(4)
+    suivante = p.ouvrant(presses, "une fenêtre après les clics sur l'outil 2, sa légende, puis l'outil 4")
+    verifier(suivante.taille() == lieux.taille_pixels(lieux.TAILLE_RECHERCHE),
+             f"une fiche s'est ouverte pour la recette supprimée ({suivante})")
+
+
 def sauvegarde_restauration(p):
     """Tool 5 to a new file, a recipe deleted, tool 6 from that file: the shell reads the
     copy and the restored book."""
@@ -391,6 +411,7 @@ SCENARIOS = {
     "fiche": fiche,
     "atelier": atelier,
     "recherche": recherche,
+    "suppression-derniere-recette": suppression_derniere_recette,
     "sauvegarde-restauration": sauvegarde_restauration,
 }
 
