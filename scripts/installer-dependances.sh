@@ -14,7 +14,7 @@ paquets=(
   libwmf-bin fonts-urw-base35
   xvfb xauth xdotool x11-utils imagemagick poppler-utils python3
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-comic-neue
-  libbenchmark-dev
+  libbenchmark-dev libxcb-damage0-dev
   clang libclang-rt-14-dev
   locales e2fsprogs
 )
