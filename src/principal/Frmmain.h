@@ -76,7 +76,9 @@ public:
     void AfficherRecette(qint64 numero);
     void AfficherIngredients(qint64 numero);
     void DisposerRecette();
-    // The editors backed by lookup tables, refilled on each recipe selection.
+    // The editors backed by lookup tables, refilled on each recipe selection. The lists
+    // of the start-up's recipe are read once the window was first painted, or at the
+    // first opening of an editor when that comes sooner.
     void ChargerLesListesCombo();
 
     // The recipe on display (its number, set by AfficherRecette once the recipe was
@@ -272,6 +274,9 @@ private:
     bool m_sansMessage = false;  // failures are not told (a failure was told already)
     QString m_cleSurlignee;      // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
+    bool m_listesApresAffichage = false; // the start-up's lists wait for the first paint
+    bool m_listesEnAttente = false;      // lists asked for and not read yet
+    void chargerListesEnAttente();
     // The stored line behind each displayed ingredient row; none for the spare row.
     QList<std::optional<LigneStockee>> m_lignesStockees;
     std::unique_ptr<class QLockFile> m_verrou;

@@ -183,6 +183,9 @@ void Frmmain::viderPanneauRecette()
 
 void Frmmain::ChargerLesListesCombo()
 {
+    m_listesEnAttente = m_listesApresAffichage;
+    if (m_listesEnAttente)
+        return;
     struct Chargement
     {
         QComboBox *editeur;
@@ -203,4 +206,10 @@ void Frmmain::ChargerLesListesCombo()
             c.editeur->setEditText(Data[c.data]->texte());
         }
     }
+}
+
+void Frmmain::chargerListesEnAttente()
+{
+    if (m_listesEnAttente)
+        ChargerLesListesCombo();
 }

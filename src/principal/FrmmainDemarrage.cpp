@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLockFile>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTreeWidget>
 #include <cmath>
@@ -172,6 +173,7 @@ Frmmain::Demarrage Frmmain::Charger()
     const qint64 t = lu && (ModeDepuisNombre(*lu) || *lu == 99) ? *lu : 0;
     Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("99"));
     if (t != 99) {
+        const QScopedValueRollback apresAffichage(m_listesApresAffichage, true);
         Bouton[t]->setEnfonce(true);
         // A fill that failed leaves the mode the book had, not the replay mark.
         if (Reglages::lire(Reglages::SectionSettings, Reglages::CleTris) == QLatin1String("99"))
@@ -180,6 +182,9 @@ Frmmain::Demarrage Frmmain::Charger()
 
     pop->garer(geometry());
     pop->showNormal();
+    // The skin covers the window: its first paint is the window's.
+    if (m_listesEnAttente)
+        SSSplash1->installEventFilter(this);
     show();
     return Demarrage::Lance;
 }

@@ -190,6 +190,7 @@ void Frmmain::ouvrirEditeurData(int i)
 {
     QComboBox *editeurs[7] = {LVerre, LMateriel, LCout, LDiff, LTeneur, LDureeReal, LCategorie};
     QComboBox *e = editeurs[i];
+    chargerListesEnAttente();
     CacherListeModif();
     const bool garni = e->count() > 0;
     if (i <= 1) {
@@ -255,6 +256,7 @@ void Frmmain::ouvrirEditeurLigne(int colonne, BoutonImage *partie)
     if (i < 0)
         return;
     QComboBox *e = editeurs[colonne];
+    chargerListesEnAttente();
     CacherListeModif();
     {
         const QSignalBlocker bloque(e);

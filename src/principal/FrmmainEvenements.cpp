@@ -9,6 +9,7 @@
 #include "commun/BoutonImage.h"
 #include "commun/Couleurs.h"
 #include "commun/Panneau.h"
+#include "commun/Peau.h"
 #include "commun/RemplissageControles.h"
 
 #include <QAction>
@@ -100,6 +101,14 @@ void Frmmain::CacherListeModif()
 
 bool Frmmain::eventFilter(QObject *objet, QEvent *evenement)
 {
+    if (objet == SSSplash1) {
+        // The first paint: the lookup lists of the start-up come right after it.
+        if (evenement->type() == QEvent::Paint) {
+            SSSplash1->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &Frmmain::chargerListesEnAttente, Qt::QueuedConnection);
+        }
+        return false;
+    }
     QTreeWidget *liste = nullptr;
     if (objet == Liste || objet == Liste->viewport())
         liste = Liste;

@@ -48,14 +48,16 @@ struct Banc
     Dialogues::Remplacement remplacement{repondeur};
     std::unique_ptr<Frmmain> fenetre;
 
-    Banc()
+    // Started only, when asked: the first recipe on display, the window not painted yet.
+    explicit Banc(bool poulet = true)
     {
         base::DefinirDossierProgramme(livre.dossier());
         QSettings(Reglages::fichier(), QSettings::IniFormat).clear();
         Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, QStringLiteral("0"));
         fenetre = std::make_unique<Frmmain>();
         QCOMPARE(fenetre->Charger(), Frmmain::Demarrage::Lance);
-        afficher(QStringLiteral("Poulet basquaise"));
+        if (poulet)
+            afficher(QStringLiteral("Poulet basquaise"));
     }
     ~Banc()
     {
@@ -127,6 +129,20 @@ QComboBox *editeurDe(Frmmain &f, int i)
     return editeurs[i];
 }
 
+// The ten editors' entries and texts.
+QStringList contenuEditeurs(Frmmain &f)
+{
+    QStringList contenu;
+    for (QComboBox *e : {f.LCategorie, f.LVerre, f.LMateriel, f.LMesure, f.LQuantite, f.LIngre,
+                         f.LDureeReal, f.LTeneur, f.LCout, f.LDiff}) {
+        QStringList entrees;
+        for (int i = 0; i < e->count(); ++i)
+            entrees << e->itemText(i);
+        contenu << e->objectName() + ": " + entrees.join(u'|') + " / " + e->currentText();
+    }
+    return contenu;
+}
+
 // A choice in an editor's list, as a click in its drop-down list makes it.
 void choisir(QComboBox *e, const QString &texte)
 {
@@ -167,6 +183,9 @@ private slots:
     void champs_data();
     void champs();
     void ouvertureSansEcriture();
+    void listesApresLePremierAffichage();
+    void editeurOuvertAvantLePremierAffichage_data();
+    void editeurOuvertAvantLePremierAffichage();
     void editeursCachesParLeDefilement();
     void panneauImmobile_data();
     void panneauImmobile();
@@ -306,6 +325,50 @@ void TestFrmmainEditeurs::ouvertureSansEcriture()
             QCOMPARE(editeurDe(f, i)->currentText(), f.Data[i]->texte());
     }
     QCOMPARE(banc.livreEntier(), avant);
+}
+
+void TestFrmmainEditeurs::listesApresLePremierAffichage()
+{
+    // The start-up reads no lookup list before the window shows; right after its first
+    // paint the editors hold what the recipe's selection gives them.
+    Banc banc(false);
+    Frmmain &f = banc.f();
+    for (QComboBox *e : {f.LCategorie, f.LVerre, f.LMateriel, f.LMesure, f.LQuantite, f.LIngre,
+                         f.LDureeReal, f.LTeneur})
+        QCOMPARE(e->count(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(f.LIngre->count() > 0);
+    const QStringList apresAffichage = contenuEditeurs(f);
+    f.ChargerLesListesCombo();
+    QCOMPARE(apresAffichage, contenuEditeurs(f));
+}
+
+void TestFrmmainEditeurs::editeurOuvertAvantLePremierAffichage_data()
+{
+    QTest::addColumn<int>("data"); // the value field opened, or -1 for the first ingredient part
+    for (int i = 0; i < 7; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("Data(%1)").arg(i))) << i;
+    QTest::newRow("ingrédient de la première ligne") << -1;
+}
+
+void TestFrmmainEditeurs::editeurOuvertAvantLePremierAffichage()
+{
+    // An editor opened before the lists came shows what it shows once they are in.
+    QFETCH(int, data);
+    Banc banc(false);
+    Frmmain &f = banc.f();
+    QComboBox *e = data >= 0 ? editeurDe(f, data) : f.LIngre;
+    (data >= 0 ? f.Data[data] : f.Ingre[0])->setEnfonce(true);
+    QVERIFY(e->isVisible());
+    if (data != 0 && data != 1)
+        QCOMPARE(e->currentText(), data >= 0 ? f.Data[data]->texte() : f.Ingre[0]->texte());
+    const QStringList ouvert = contenuEditeurs(f);
+    f.ChargerLesListesCombo();
+    if (data >= 0)
+        f.Data[data]->setEnfonce(true);
+    else
+        f.Ingre[0]->setEnfonce(true);
+    QCOMPARE(ouvert, contenuEditeurs(f));
 }
 
 void TestFrmmainEditeurs::editeursCachesParLeDefilement()
