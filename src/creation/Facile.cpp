@@ -18,7 +18,6 @@
 #include "import/Emphase.h"
 #include "import/TablesWeb.h"
 #include "import/Telechargement.h"
-#include "principal/AjusterImageWidget.h"
 #include "principal/Frmmain.h"
 
 #include <QAction>
@@ -345,7 +344,7 @@ void Facile::charger()
     Analyse->setTroisiemeImage(Analyse->imageNormale());
     WebBrowser1->setGeometry(twips::rectangle(200, 1630, 14960, 8330));
     Fond->setGeometry(twips::rectangle(75, 1630, 15210, 8630));
-    CadrePhoto->setCouleurFond(m_principale.CadrePhoto->couleurFond());
+    CadrePhoto->setCouleurFond(m_principale.couleurCadrePhoto());
     m_page->setUrl(
         QUrl::fromLocalFile(base::DossierProgramme() + QStringLiteral("/facile/facile.htm")));
     // A folder that cannot be made is no reason to stop: the picture save then skips.
@@ -471,8 +470,7 @@ bool Facile::RecupererRecette(const QString &source, const QUrl &adresse)
     if (!image.isNull()) {
         m_image = image;
         Photo->setPixmap(QPixmap::fromImage(image));
-        m_principale.ImageTemp->setPixmap(Photo->pixmap());
-        AjusterImage(*CadrePhoto, *Photo, *m_principale.ImageTemp);
+        m_principale.AjusterPhoto(*CadrePhoto, *Photo);
     }
     return champs.raccourcie;
 }

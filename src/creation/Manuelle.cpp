@@ -91,7 +91,7 @@ Manuelle::Manuelle(Frmmain &principale, QWidget *parent)
     construire();
     // Load, in order: the display mode (construire), the flag, the pointer, the lists.
     m_recetteCreee = false;
-    Photo->setCursor(m_principale.Liste->cursor());
+    Photo->setCursor(Frmmain::CurseurListes);
     ChargerLesListesCombo();
     chargerListesLignes();
     // The typing colours of the two texts.
@@ -162,7 +162,7 @@ void Manuelle::construireBoites()
     CadrePhoto = new Panneau(SSSplash1);
     CadrePhoto->setObjectName(QStringLiteral("CadrePhoto"));
     CadrePhoto->setGeometry(twips::rectangle(480, 2040, 6135, 3135));
-    CadrePhoto->setCouleurFond(m_principale.CadrePhoto->couleurFond());
+    CadrePhoto->setCouleurFond(m_principale.couleurCadrePhoto());
     CadrePhoto->setFrameShape(QFrame::StyledPanel);
     connect(CadrePhoto, &Panneau::clic, this, [this] { choisirPhoto(); });
     Photo = new QLabel(CadrePhoto);

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextEdit>
-#include <QTreeWidget>
 #include <cmath>
 
 using namespace commun;
@@ -52,9 +51,7 @@ FicheAlbum &ChargerFiche(Frmmain &principale)
     }
     fiche->majNavigation();
 
-    const QTreeWidget *liste = principale.listeRecetteAffichee();
-    const QTreeWidgetItem *choisie = liste->currentItem();
-    fiche->Recette->setTitre(choisie ? choisie->text(0) : QString());
+    fiche->Recette->setTitre(principale.selectionOrigine().texte);
 
     const RecetteAffichee recette = principale.LireRecetteAffichee();
     RemplirFiche(*fiche, recette);

@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 using namespace commun;
 
@@ -268,18 +267,10 @@ void FicheAlbum::retirerLigne()
     delete Ingre.takeLast();
 }
 
-int FicheAlbum::positionChoisie(const QTreeWidget &liste)
-{
-    const QTreeWidgetItem *choisie = liste.currentItem();
-    return choisie && choisie->isSelected()
-               ? liste.indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(choisie)) + 1
-               : 0;
-}
-
 void FicheAlbum::majNavigation()
 {
-    const QTreeWidget *liste = m_principale.listeRecetteAffichee();
-    const Navigation n = NavigationFiche(positionChoisie(*liste), liste->topLevelItemCount());
+    const Frmmain::SelectionOrigine s = m_principale.selectionOrigine();
+    const Navigation n = NavigationFiche(s.position, s.nombre);
     Navi[0]->setEnabled(n.precedent);
     Navi[1]->setEnabled(n.suivant);
 }
@@ -297,18 +288,17 @@ void FicheAlbum::clicNavi(int index)
     switch (index) {
     case 0:
     case 1: {
-        QTreeWidget *liste = m_principale.listeRecetteAffichee();
-        const int position = positionChoisie(*liste);
-        const Navigation n = NavigationFiche(position, liste->topLevelItemCount());
+        const Frmmain::SelectionOrigine s = m_principale.selectionOrigine();
+        const Navigation n = NavigationFiche(s.position, s.nombre);
         if (!(index == 0 ? n.precedent : n.suivant))
             return;
         // Positions count from 1, list rows from 0.
-        m_principale.SelectionnerEntree(liste, index == 0 ? position - 2 : position);
+        m_principale.SelectionnerEntree(index == 0 ? s.position - 2 : s.position);
         ChargerAlbums::ChargerFiche(m_principale);
         break;
     }
     case 2:
-        m_principale.CommonDialog1.afficherImprimante(this);
+        m_principale.dialogueCommun().afficherImprimante(this);
         break;
     case 3:
         Imprimer();

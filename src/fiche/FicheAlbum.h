@@ -13,7 +13,6 @@ class Frmmain;
 class QLabel;
 class QScrollArea;
 class QTextEdit;
-class QTreeWidget;
 
 namespace commun {
 class BoutonImage;
@@ -60,8 +59,6 @@ private:
     void construireContenu();
     ChampFiche *champ(const QString &nom, int gauche, int haut, int largeur, int hauteur);
     void clicNavi(int index);
-    // The selected entry's position in `liste` (from 1), 0 when none is selected.
-    static int positionChoisie(const QTreeWidget &liste);
     // The page itself; the failure to tell the user, if any.
     std::optional<QString> imprimerPage();
 

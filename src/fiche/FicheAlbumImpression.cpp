@@ -84,7 +84,7 @@ FicheImprimee FicheAlbum::contenuImprime() const
 
 std::optional<QString> FicheAlbum::imprimerPage()
 {
-    QPrinter &imprimante = m_principale.CommonDialog1.imprimante();
+    QPrinter &imprimante = m_principale.dialogueCommun().imprimante();
     imprimante.setPageOrientation(QPageLayout::Portrait);
     imprimante.setResolution(Resolution);
     imprimante.setFullPage(false);

@@ -68,7 +68,7 @@ FrmFind::FrmFind(Frmmain &principale)
     }
     for (QWidget *w : {static_cast<QWidget *>(LChk[0]), static_cast<QWidget *>(LChk[1]),
                        static_cast<QWidget *>(Liste)})
-        w->setCursor(m_principale.Liste->cursor());
+        w->setCursor(Frmmain::CurseurListes);
     TableRecherche = CiblesRecherche().at(0).table;
     IconeListe = CiblesRecherche().at(0).icone;
     Liste->setHeaderLabels({QStringLiteral("Titre")});
@@ -206,7 +206,7 @@ void FrmFind::rechercher()
         Dialogues::message(resultat.erreur().message, Icone::Exclamation, Boutons::Ok, this);
         return;
     }
-    AjouterALaListe(*Liste, *resultat, m_principale.Img);
+    AjouterALaListe(*Liste, *resultat, m_principale.icones());
 }
 
 void FrmFind::doubleClicListe()
@@ -223,19 +223,9 @@ void FrmFind::doubleClicListe()
             .value_or(0);
     // Switched as its sort button switches it: the buttons' colours follow.
     if (tris != int(*mode))
-        m_principale.Bouton[int(*mode)]->setEnfonce(true);
+        m_principale.enfoncerBouton(int(*mode));
 
-    const QString cle = CleDe(touche);
-    QTreeWidget *haut = m_principale.Liste;
-    for (int i = 0, n = haut->topLevelItemCount(); i < n; ++i) {
-        QTreeWidgetItem *entree = haut->topLevelItem(i);
-        if (CleDe(entree) != cle)
-            continue;
-        haut->setCurrentItem(entree);
-        m_principale.ListeHaute();
-        haut->scrollToItem(entree);
-        break;
-    }
+    m_principale.SelectionnerCle(CleDe(touche));
     // Stored only when the top list does list that mode (a failed switch keeps the old).
     if (m_principale.modeEnVigueur() == mode)
         Reglages::ecrire(Reglages::SectionSettings, Reglages::CleTris, int(*mode));

@@ -5,6 +5,7 @@
 #include "RecetteAffichee.h"
 #include "commun/DialogueCommun.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -106,13 +107,45 @@ public:
     // --- what the recipe card reads and asks ---
     // The recipe on display, copied from the panel's controls.
     RecetteAffichee LireRecetteAffichee() const;
-    // The list the recipe on display came from: LFilms when ListeOrigine is "B" or
-    // the top list holds groups, else Liste.
-    QTreeWidget *listeRecetteAffichee() const;
-    // Selects the entry at `index` (from 0) of `liste` (Liste or LFilms) and reacts as
-    // to the user's own arrow key there (panel, title, highlight, editors). Nothing
-    // when the list has no such entry.
-    void SelectionnerEntree(QTreeWidget *liste, int index);
+    // Where the recipe on display stands in the list it came from (LFilms when
+    // ListeOrigine is "B" or the top list holds groups, else Liste).
+    struct SelectionOrigine
+    {
+        int position = 0; // the selected entry, from 1; 0 when none is selected
+        int nombre = 0;   // the entries of that list
+        QString texte;    // the text of its current entry; "" when none
+    };
+    SelectionOrigine selectionOrigine() const;
+    // Selects the entry at `index` (from 0) of the list the recipe on display came
+    // from and reacts as to the user's own arrow key there (panel, title, highlight,
+    // editors). Nothing when that list has no such entry.
+    void SelectionnerEntree(int index);
+    // The one common dialog CommonDialog1, which the card's printer set-up and its
+    // printing share with the main window's file and colour dialogs.
+    commun::DialogueCommun &dialogueCommun() { return CommonDialog1; }
+
+    // --- what the creation windows and the small windows ask ---
+    // The background of the photo frame CadrePhoto, which the creation windows'
+    // photo frames take.
+    QColor couleurCadrePhoto() const;
+    // Fits the picture label `Img` into its frame `Cadre` as every recipe picture is
+    // fitted: Img's picture goes into the hidden ImageTemp, whose natural size the
+    // fitting reads. A label without picture keeps its place.
+    void AjusterPhoto(const QWidget &Cadre, QLabel &Img);
+    // The image list Img: index 1 recipes, 2 to 8 the group modes 1 to 7.
+    const std::array<QIcon, 9> &icones() const { return Img; }
+    // Presses sort button n as the user's click does: the top list switches to mode n
+    // and the mode is stored (clicBouton), the buttons' colours following.
+    void enfoncerBouton(int n);
+    // Selects the top-list entry of key `cle` as the user's selection there does
+    // (ListeHaute) and scrolls it into view. Nothing when the top list has no such entry.
+    void SelectionnerCle(const QString &cle);
+    // Gives the skin picture the display mode `mode` (0, 1 or 2) at once; the stored
+    // setting is the caller's.
+    void appliquerModeAffichage(int mode);
+    // Gives `bouton` the pictures of the close button Btn_Quit: the one it shows, its
+    // normal, third and hover pictures.
+    void copierImagesBtnQuit(commun::BoutonImage &bouton) const;
 
     // Hides every in-place editor of the recipe panel.
     void CacherListeModif();
@@ -169,6 +202,9 @@ private:
     void afficherTextes(const ValeursRecette &valeurs);
     void viderPanneauRecette();
     void placerFenetre();
+    // The list the recipe on display came from: LFilms when ListeOrigine is "B" or
+    // the top list holds groups, else Liste.
+    QTreeWidget *listeRecetteAffichee() const;
     // The program folder's lock: taken, held by another running copy, or left by a copy
     // that died in a folder where it cannot be removed.
     enum class Verrou { Pris, AutreCopie, DossierEnLectureSeule };

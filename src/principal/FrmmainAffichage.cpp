@@ -91,12 +91,22 @@ void Frmmain::afficherPhoto(const QString &nom)
         Photo->setPixmap(QPixmap::fromImage(image));
         CadrePhoto->setTexte(QString());
     }
-    if (image.isNull())
+    AjusterPhoto(*CadrePhoto, *Photo);
+    Photo->show();
+}
+
+void Frmmain::AjusterPhoto(const QWidget &Cadre, QLabel &Img)
+{
+    if (Img.pixmap().isNull())
         ImageTemp->clear();
     else
-        ImageTemp->setPixmap(Photo->pixmap());
-    AjusterImage(*CadrePhoto, *Photo, *ImageTemp);
-    Photo->show();
+        ImageTemp->setPixmap(Img.pixmap());
+    AjusterImage(Cadre, Img, *ImageTemp);
+}
+
+QColor Frmmain::couleurCadrePhoto() const
+{
+    return CadrePhoto->couleurFond();
 }
 
 void Frmmain::afficherTextes(const ValeursRecette &valeurs)

@@ -1,6 +1,5 @@
 // The main window's file dialogs: backup and restore of the book, and the picture
 // chooser that the photo frame, the photo menu and the manual entry window share.
-#include "AjusterImageWidget.h"
 #include "Frmmain.h"
 #include "base/CopieBase.h"
 #include "commun/CurseurSablier.h"
@@ -82,8 +81,7 @@ bool Frmmain::ChoisirImage(QLabel &Img, QWidget &Cadre)
     Img.setProperty("tag", chemin);
     Img.hide();
     Img.setPixmap(QPixmap::fromImage(image));
-    ImageTemp->setPixmap(Img.pixmap());
-    AjusterImage(Cadre, Img, *ImageTemp);
+    AjusterPhoto(Cadre, Img);
     Img.show();
     return true;
 }

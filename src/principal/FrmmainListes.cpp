@@ -157,6 +157,21 @@ QTreeWidgetItem *Frmmain::entreeTopParCle(const QString &cle) const
     return nullptr;
 }
 
+void Frmmain::enfoncerBouton(int n)
+{
+    Bouton[n]->setEnfonce(true);
+}
+
+void Frmmain::SelectionnerCle(const QString &cle)
+{
+    QTreeWidgetItem *entree = entreeTopParCle(cle);
+    if (!entree)
+        return;
+    Liste->setCurrentItem(entree);
+    ListeHaute();
+    Liste->scrollToItem(entree);
+}
+
 void Frmmain::surligner(const QString &cle)
 {
     // The highlight follows the key, so a re-sort or an insertion never leaves two

@@ -170,3 +170,16 @@ void Frmmain::doubleClicLPatch()
     // Whether OK was pressed or not, the stored mode is applied again.
     SSSplash1->appliquerModeStocke();
 }
+
+void Frmmain::appliquerModeAffichage(int mode)
+{
+    SSSplash1->setModeAffichage(mode);
+}
+
+void Frmmain::copierImagesBtnQuit(BoutonImage &bouton) const
+{
+    bouton.setImageNormale(Btn_Quit->imageNormale());
+    bouton.setImage(Btn_Quit->image());
+    bouton.setTroisiemeImage(Btn_Quit->troisiemeImage());
+    bouton.setImageSurvol(Btn_Quit->imageSurvol());
+}

@@ -36,10 +36,21 @@ QTreeWidget *Frmmain::listeRecetteAffichee() const
     return Liste;
 }
 
-void Frmmain::SelectionnerEntree(QTreeWidget *liste, int index)
+Frmmain::SelectionOrigine Frmmain::selectionOrigine() const
 {
-    if (liste != Liste && liste != LFilms)
-        return;
+    const QTreeWidget *liste = listeRecetteAffichee();
+    const QTreeWidgetItem *courante = liste->currentItem();
+    SelectionOrigine s;
+    if (courante && courante->isSelected())
+        s.position = liste->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(courante)) + 1;
+    s.nombre = liste->topLevelItemCount();
+    s.texte = courante ? courante->text(0) : QString();
+    return s;
+}
+
+void Frmmain::SelectionnerEntree(int index)
+{
+    QTreeWidget *liste = listeRecetteAffichee();
     QTreeWidgetItem *entree = liste->topLevelItem(index);
     if (!entree)
         return;

@@ -7,7 +7,6 @@
 #include "commun/Couleurs.h"
 #include "commun/ImageRessource.h"
 #include "commun/Panneau.h"
-#include "commun/Peau.h"
 #include "commun/Reglages.h"
 #include "commun/Twips.h"
 
@@ -36,11 +35,7 @@ Patch::Patch(Frmmain &principale)
 
     // Load.
     c[Reglages::modeAffichage()]->setChecked(true);
-    const BoutonImage &fermer = *principale.Btn_Quit;
-    Quit->setImageNormale(fermer.imageNormale());
-    Quit->setImage(fermer.image());
-    Quit->setTroisiemeImage(fermer.troisiemeImage());
-    Quit->setImageSurvol(fermer.imageSurvol());
+    principale.copierImagesBtnQuit(*Quit);
 }
 
 void Patch::construire()
@@ -99,5 +94,5 @@ void Patch::clicOK()
 {
     const int mode = c[0]->isChecked() ? 0 : c[1]->isChecked() ? 1 : 2;
     Reglages::ecrire(Reglages::SectionPatch, Reglages::CleMode, mode);
-    m_principale.SSSplash1->setModeAffichage(mode);
+    m_principale.appliquerModeAffichage(mode);
 }

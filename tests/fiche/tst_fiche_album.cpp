@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPointer>
@@ -64,12 +65,15 @@ struct Banc
     }
     bool demarrer() { return fenetre->Charger() == Frmmain::Demarrage::Lance; }
     Frmmain &f() { return *fenetre; }
-    // Shows the entry of `liste` as the user's arrow key there does.
+    // Shows the entry of `liste` as the user's arrow key there does: the view moves
+    // the selection on the press, the window shows the entry on the release.
     void choisir(QTreeWidget *liste, const QString &texte)
     {
         const QList<QTreeWidgetItem *> trouvees = liste->findItems(texte, Qt::MatchExactly);
         QVERIFY2(!trouvees.isEmpty(), qPrintable(texte));
-        fenetre->SelectionnerEntree(liste, liste->indexOfTopLevelItem(trouvees.first()));
+        liste->setCurrentItem(trouvees.first());
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(liste, &relache);
     }
     FicheAlbum &charger() { return ChargerAlbums::ChargerFiche(*fenetre); }
 };
