@@ -119,7 +119,7 @@ void AnalyseA::ligne(QStringView ligne)
 
     if (m_astuce && m_champs.saisie[1].texte.isEmpty())
         m_champs.saisie[1].texte = Astuce(ligne);
-    if (ligne.contains(u"astuces.gif"))
+    if (Contient(ligne, u"astuces.gif"))
         m_astuce = true;
 }
 
@@ -220,7 +220,7 @@ void AnalyseA::ingredients(QStringView ligne)
 {
     // Most lines hold neither a "D" nor a "U": one quick look settles the three tests.
     const auto sans = [&](QStringView deux) {
-        return !ligne.contains(deux.front()) || !ligne.contains(deux);
+        return !ligne.contains(deux.front()) || !Contient(ligne, deux);
     };
     if (m_dansIngredients && sans(u"DL") && sans(u"DD") && sans(u"UL"))
         m_ingredients.ajouter(ligne);
@@ -228,9 +228,9 @@ void AnalyseA::ingredients(QStringView ligne)
         m_dansIngredients = true;
     if (!contient(ligne, IngredientFin))
         return;
-    qsizetype coupe = ligne.indexOf(u"</DT>");
+    qsizetype coupe = Chercher(ligne, u"</DT>");
     if (coupe < 0)
-        coupe = ligne.indexOf(u"</LI>");
+        coupe = Chercher(ligne, u"</LI>");
     if (coupe >= 0)
         m_ingredients.ajouter(ligne.first(coupe));
     m_ingredients.nettoyer();
@@ -239,8 +239,7 @@ void AnalyseA::ingredients(QStringView ligne)
 
 void AnalyseA::etapes(QStringView ligne)
 {
-    QString t;
-    ExtraireEntre(ligne, u"", RecetteFin, t);
+    const QStringView t = *EntreMarqueurs(ligne, u"", RecetteFin);
     TexteEtapes etapes;
     PasseEtapes(t, u".gif\">", u"gif\">", false, false, etapes);
     if (VueRognee(etapes.texte()).isEmpty()) {

@@ -113,7 +113,7 @@ void AnalyseB::ligne(QStringView ligne)
         m_champs.saisie[1].texte = Astuce(ligne);
         m_astuce = false;
     }
-    if (ligne.contains(u"astuces.gif"))
+    if (Contient(ligne, u"astuces.gif"))
         m_astuce = true;
 }
 
@@ -173,9 +173,9 @@ void AnalyseB::ingredients(QStringView ligne)
                                      QStringLiteral("<TBODY"), QStringLiteral("<TR"),
                                      QStringLiteral("<TD")};
     if (m_dansIngredients && std::none_of(std::begin(exclus), std::end(exclus),
-                                          [&](const QString &e) { return ligne.contains(e); })) {
-        const qsizetype li = ligne.indexOf(u"</LI>");
-        const qsizetype dt = ligne.indexOf(u"</DT>");
+                                          [&](const QString &e) { return Contient(ligne, e); })) {
+        const qsizetype li = Chercher(ligne, u"</LI>");
+        const qsizetype dt = Chercher(ligne, u"</DT>");
         const qsizetype debut = Chercher(ligne, IngredientsDebut);
         if (li >= 0) {
             m_ingredients.ajouter(ligne.first(li));
@@ -210,18 +210,17 @@ void AnalyseB::explication(QStringView ligne)
     const bool fin = contientSansCasse(ligne, ExplicationFin);
     if (!debut && !fin && !m_dansExplication)
         return;
-    QString t;
-    ExtraireEntre(ligne, u"", ExplicationFin, t);
+    const QStringView t = *EntreMarqueurs(ligne, u"", ExplicationFin);
     m_explicationVue = true;
     PasseEtapes(t, u".gif\">", u"gif\">", true, false, m_etapes);
     if (m_dansExplication && m_etapes.vide()) {
         PasseEtapes(t, u"border=0>", u"border=0>", false, false, m_etapes);
         // The pass went through every "border=0>": its last one.
-        const qsizetype derniere = t.lastIndexOf(QStringLiteral("border=0>"));
+        const qsizetype derniere = t.lastIndexOf(u"border=0>");
         if (derniere >= 0) {
-            const qsizetype br = t.indexOf(QStringLiteral("<BR>"), derniere);
+            const qsizetype br = t.indexOf(u"<BR>", derniere);
             if (br > derniere + 9)
-                m_champs.saisie[1].texte = RemplacerBr(t.mid(br + 4), Crlf);
+                m_champs.saisie[1].texte = RemplacerBr(t.sliced(br + 4).toString(), Crlf);
         }
     }
     if (debut)

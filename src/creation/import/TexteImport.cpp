@@ -1,5 +1,6 @@
 #include "TexteImport.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace importation {
@@ -14,9 +15,10 @@ template <typename Test>
 std::optional<qsizetype> ParPointDExclamation(QStringView texte, QStringView aiguille,
                                               qsizetype depuis, Test trouve)
 {
-    const qsizetype k = aiguille.indexOf(u'!');
-    if (k < 0)
+    const auto point = std::find(aiguille.begin(), aiguille.end(), u'!');
+    if (point == aiguille.end())
         return std::nullopt;
+    const qsizetype k = point - aiguille.begin();
     for (qsizetype b = texte.indexOf(u'!', depuis + k); b >= 0; b = texte.indexOf(u'!', b + 1)) {
         if (trouve(texte.sliced(b - k)))
             return b - k;
@@ -149,13 +151,11 @@ std::optional<double> NombreApres(QStringView texte, QStringView marque)
     return LireNombre(Couper(texte, p + marque.size(), 2));
 }
 
-void ExtraireEntre(QStringView ligne, QStringView debut, QStringView fin, QString &zone)
+std::optional<QStringView> EntreMarqueurs(QStringView ligne, QStringView debut, QStringView fin)
 {
-    if (!zone.isEmpty())
-        return;
     const qsizetype p = debut.isEmpty() ? 0 : ChercherSansCasse(ligne, debut, 0);
     if (p < 0)
-        return;
+        return std::nullopt;
     // The end is searched from the start marker's second character, not from its end.
     const bool image = fin.compare(u".jpg", Qt::CaseInsensitive) == 0;
     qsizetype q = ChercherSansCasse(ligne, fin, p + 1);
@@ -163,11 +163,18 @@ void ExtraireEntre(QStringView ligne, QStringView debut, QStringView fin, QStrin
         q = ChercherSansCasse(ligne, image ? u".gif" : u"</td>", p + 1);
     const qsizetype texte = p + debut.size();
     if (q < 0)
-        zone = RognerVue(CouperVue(ligne, texte));
-    else if (image)
-        zone = RognerVue(CouperVue(ligne, texte + 1, std::max<qsizetype>(q - p - 1, 0)));
-    else
-        zone = RognerVue(CouperVue(ligne, texte, std::max<qsizetype>(q - texte, 0)));
+        return VueRognee(CouperVue(ligne, texte));
+    if (image)
+        return VueRognee(CouperVue(ligne, texte + 1, std::max<qsizetype>(q - p - 1, 0)));
+    return VueRognee(CouperVue(ligne, texte, std::max<qsizetype>(q - texte, 0)));
+}
+
+void ExtraireEntre(QStringView ligne, QStringView debut, QStringView fin, QString &zone)
+{
+    if (!zone.isEmpty())
+        return;
+    if (const std::optional<QStringView> texte = EntreMarqueurs(ligne, debut, fin))
+        zone = texte->toString();
 }
 
 } // namespace importation

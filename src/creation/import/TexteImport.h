@@ -85,5 +85,7 @@ qsizetype ChercherSansCasse(QStringView texte, QStringView aiguille, qsizetype d
 // ".jpg" (picture mode) the character right after debut is skipped and the text ends
 // with the four-character extension.
 void ExtraireEntre(QStringView ligne, QStringView debut, QStringView fin, QString &zone);
+// The text ExtraireEntre would take, as a part of ligne; nothing without debut.
+std::optional<QStringView> EntreMarqueurs(QStringView ligne, QStringView debut, QStringView fin);
 
 } // namespace importation
