@@ -66,8 +66,14 @@ const Table *TrouverTable(const QString &nom)
     return nullptr;
 }
 
-const Table &TableCocktails() { return toutes().at(0); }
-const Table &TableIngre() { return toutes().at(1); }
+const Table &TableCocktails()
+{
+    return toutes().at(0);
+}
+const Table &TableIngre()
+{
+    return toutes().at(1);
+}
 
 const QList<Table> &TablesListes()
 {
@@ -92,18 +98,47 @@ QString JointureTri(const Table &table, const QString &champ)
            QStringLiteral("' AND CleTri.cle = ") + table.nom + QLatin1Char('.') + table.cle;
 }
 
+namespace {
+
+// " FROM CleTri WHERE <the table's rows>"
+QString lignesDe(const Table &table, bool sansCleZero)
+{
+    return QStringLiteral(" FROM CleTri WHERE nom = '") + table.nom + QLatin1Char('\'') +
+           (sansCleZero ? QStringLiteral(" AND cle <> 0") : QString());
+}
+
+} // namespace
+
 QString SqlLibellesTries(const Table &table, bool sansCleZero)
 {
     if (table.trie.isEmpty())
         return QString();
-    return QStringLiteral("SELECT cle, texte FROM CleTri WHERE nom = '") + table.nom +
-           QLatin1Char('\'') + (sansCleZero ? QStringLiteral(" AND cle <> 0") : QString()) +
+    return QStringLiteral("SELECT cle, texte") + lignesDe(table, sansCleZero) +
            QStringLiteral(" ORDER BY tri ASC, cle ASC");
+}
+
+QString SqlPartieLibelles(const Table &table, bool sansCleZero, bool apres)
+{
+    if (table.trie.isEmpty())
+        return QString();
+    // The sort key has no value only where the label has none.
+    return QStringLiteral("SELECT cle, texte, tri") + lignesDe(table, sansCleZero) +
+           (apres ? QStringLiteral(" AND (tri, cle) > (?, ?)")
+                  : QStringLiteral(" AND tri IS NOT NULL")) +
+           QStringLiteral(" ORDER BY tri ASC, cle ASC LIMIT ?");
+}
+
+QString SqlNombreLibelles(const Table &table, bool sansCleZero)
+{
+    if (table.trie.isEmpty())
+        return QString();
+    return QStringLiteral("SELECT count(*)") + lignesDe(table, sansCleZero);
 }
 
 QString ClauseOrdre(const Table &table, const QString &champ, Sens sens)
 {
-    const QString direction = sens == Sens::Croissant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QString direction =
+        sens == Sens::Croissant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
     if (champ.isEmpty())
         return QStringLiteral(" ORDER BY ") + table.departage + QStringLiteral(" ASC");
     // The key of CleTri is the row's own: the index gives key order and ties at once.

@@ -10,10 +10,11 @@ namespace base {
 struct Table
 {
     QString nom;
-    QStringList champs;  // visible fields, position 0 first
-    QString cle;         // key column; empty for Ingre, which has none
-    QString departage;   // insertion order: the key (always the largest when new) or Ingre's hidden `ordre`
-    QString trie;        // the title or label, whose sort keys are kept in CleTri; may be empty
+    QStringList champs; // visible fields, position 0 first
+    QString cle;        // key column; empty for Ingre, which has none
+    QString departage;  // insertion order: the key (always the largest when new) or Ingre's hidden
+                        // `ordre`
+    QString trie;       // the title or label, whose sort keys are kept in CleTri; may be empty
 
     // Position of a field, matched without regard to letter case; -1 when unknown.
     int position(const QString &champ) const;
@@ -41,6 +42,13 @@ QString JointureTri(const Table &table, const QString &champ);
 // "SELECT * FROM <table> ORDER BY <label>" gives them. Empty for a table without
 // title or label.
 QString SqlLibellesTries(const Table &table, bool sansCleZero = false);
+
+// The same rows read in parts, keys, labels and sort keys, rows without label left out:
+// "SELECT cle, texte, tri FROM CleTri WHERE ... ORDER BY tri, cle LIMIT ?", after the
+// row of sort key ? and key ? when `apres` (those two values bound first).
+QString SqlPartieLibelles(const Table &table, bool sansCleZero, bool apres);
+// "SELECT count(*) FROM CleTri WHERE ...": the number of rows SqlLibellesTries gives.
+QString SqlNombreLibelles(const Table &table, bool sansCleZero = false);
 
 // " ORDER BY <champ> ASC|DESC, <departage> ASC|DESC": French order on texts (the
 // sort keys of JointureTri for a title or a label; another text field by its

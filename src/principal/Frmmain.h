@@ -3,6 +3,7 @@
 #include "LectureRecette.h"
 #include "ModesListe.h"
 #include "RecetteAffichee.h"
+#include "RemplissageListes.h"
 #include "commun/DialogueCommun.h"
 
 #include <QColor>
@@ -65,8 +66,12 @@ public:
     bool AfficherListe(int typeListe);
     // Fills the top list for a mode with a title and a count suffix of the caller's.
     // False when the database could not be read (the list is then empty, and the
-    // marked sort button refills it).
+    // marked sort button refills it). A switch by a sort button (so the start-up's too)
+    // fills progressively: the first screenful and the count at once, the rest in parts
+    // as the event loop turns, and all of it before any input of the user is handled.
     bool RemplirListe(ModeListe mode, const QString &titre, const std::optional<QString> &suffixe);
+    // True while a progressive fill has entries left to add.
+    bool remplissageEnCours() const { return m_suite.has_value(); }
     void ListerRecettesLiees(ModeListe mode);
     void InitCouleurSelection();
 
@@ -310,6 +315,21 @@ private:
     bool m_sansMessage = false;  // failures are not told (a failure was told already)
     QString m_cleSurlignee;      // the highlighted top-list entry, by key
     std::optional<qint64> m_recetteAffichee;
+    // The rest of a progressive fill of the top list.
+    struct SuiteRemplissage
+    {
+        ModeListe mode;
+        PositionListe position;
+        int lus = 0;   // rows read so far
+        int total = 0; // rows of the whole list
+    };
+    std::optional<SuiteRemplissage> m_suite;
+    class Filtre *m_avantSaisie = nullptr; // on the application while m_suite has entries left
+    bool m_remplissageProgressif = false;  // set by the sort buttons around their fill
+    void continuerRemplissage();
+    void terminerRemplissage();
+    void lirePartieSuivante();
+    void finirRemplissage();
     bool m_listesApresAffichage = false; // the start-up's lists wait for the first paint
     bool m_listesEnAttente = false;      // lists asked for and not read yet
     void chargerListesEnAttente();

@@ -2,6 +2,7 @@
 // boxes, and the parts of the ingredient rows. Every write goes to the recipe on
 // display, through the non-widget routines of EditionRecette.
 #include "EditionRecette.h"
+#include "Filtre.h"
 #include "Frmmain.h"
 #include "base/RechercheEntree.h"
 #include "base/RoutinesBase.h"
@@ -26,27 +27,6 @@
 using namespace commun;
 
 namespace {
-
-// An event filter made of a function: true when the event is consumed. Nothing the
-// function throws leaves it.
-class Filtre final : public QObject
-{
-public:
-    Filtre(QObject *proprietaire, std::function<bool(QEvent &)> action)
-        : QObject(proprietaire), m_action(std::move(action))
-    {}
-    bool eventFilter(QObject *, QEvent *evenement) override
-    {
-        try {
-            return m_action(*evenement);
-        } catch (...) {
-            return false;
-        }
-    }
-
-private:
-    std::function<bool(QEvent &)> m_action;
-};
 
 void filtrer(QObject *cible, QObject *proprietaire, std::function<bool(QEvent &)> action)
 {

@@ -2,6 +2,7 @@
 // and the selection of the top list.
 #include "BarreChargement.h"
 #include "EtatProgramme.h"
+#include "Filtre.h"
 #include "Frmmain.h"
 #include "RemplissageListes.h"
 #include "base/Texte.h"
@@ -15,12 +16,23 @@
 #include "commun/RemplissageControles.h"
 #include "commun/Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace commun;
+
+namespace {
+
+// The entries a progressive fill shows at once: more than the top list shows in any
+// mode (about 30 rows); and those of each later part.
+constexpr int PremiereVue = 100;
+constexpr int PartieSuivante = 1000;
+
+} // namespace
 
 void Frmmain::InitCouleurSelection()
 {
@@ -54,6 +66,7 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
                            const std::optional<QString> &suffixe)
 {
     std::optional<QString> erreur;
+    finirRemplissage();
     {
         CurseurSablier sablier;
         Liste->clear();
@@ -68,7 +81,16 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
         LTGauche->setProperty("tag", titre);
         LBGauche->clear();
 
-        const auto contenu = LireListeHaute(mode, suffixe, [this](int p) { Pb->setValeur(p); });
+        std::optional<DebutListeHaute> debut;
+        const auto contenu = [&]() -> base::Resultat<ContenuListeHaute> {
+            if (!m_remplissageProgressif)
+                return LireListeHaute(mode, suffixe, [this](int p) { Pb->setValeur(p); });
+            auto lu = LireDebutListeHaute(mode, suffixe, PremiereVue);
+            if (!lu.ok())
+                return lu.erreur();
+            debut = *lu;
+            return debut->contenu;
+        }();
         if (contenu.ok()) {
             AjouterALaListe(*Liste, contenu->entrees, Img);
             LBGauche->setText(contenu->compte);
@@ -77,6 +99,10 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
                 Liste->setCurrentItem(premiere);
                 LTDroit->setText(premiere->text(0));
                 surligner(CleDe(premiere));
+            }
+            if (debut && debut->suite) {
+                Pb->setValeur(100 * debut->lus / std::max(1, debut->total));
+                m_suite = SuiteRemplissage{mode, *debut->suite, debut->lus, debut->total};
             }
         } else {
             RetirerRecetteAffichee();
@@ -89,7 +115,73 @@ bool Frmmain::RemplirListe(ModeListe mode, const QString &titre,
         signalerErreur(*erreur);
         return false;
     }
+    if (m_suite) {
+        // Whatever the user does next finds the whole list: the rest is read first.
+        m_avantSaisie = new Filtre(this, [this](QEvent &e) {
+            switch (e.type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+                terminerRemplissage();
+                break;
+            default:
+                break;
+            }
+            return false;
+        });
+        qApp->installEventFilter(m_avantSaisie);
+        QTimer::singleShot(0, this, &Frmmain::continuerRemplissage);
+    }
     return true;
+}
+
+void Frmmain::continuerRemplissage()
+{
+    if (!m_suite)
+        return;
+    lirePartieSuivante();
+    if (m_suite)
+        QTimer::singleShot(0, this, &Frmmain::continuerRemplissage);
+}
+
+void Frmmain::terminerRemplissage()
+{
+    while (m_suite)
+        lirePartieSuivante();
+}
+
+void Frmmain::lirePartieSuivante()
+{
+    const auto partie = LireSuiteListeHaute(m_suite->mode, m_suite->position, PartieSuivante);
+    if (!partie.ok()) {
+        // The list keeps what it has; the marked sort button fills it again. Told once
+        // the event at hand, maybe a user's input, is through.
+        finirRemplissage();
+        m_listeRemplie = false;
+        QTimer::singleShot(0, this,
+                           [this, message = partie.erreur().message] { signalerErreur(message); });
+        return;
+    }
+    AjouterALaListe(*Liste, partie->entrees, Img);
+    m_suite->lus += partie->lus;
+    if (partie->suite)
+        m_suite->position = *partie->suite;
+    else
+        finirRemplissage();
+}
+
+void Frmmain::finirRemplissage()
+{
+    if (!m_suite)
+        return;
+    m_suite.reset();
+    // Not deleted here: this may run inside its own filtering.
+    qApp->removeEventFilter(m_avantSaisie);
+    m_avantSaisie->deleteLater();
+    m_avantSaisie = nullptr;
 }
 
 bool Frmmain::AfficherListe(int typeListe)
@@ -128,7 +220,12 @@ void Frmmain::clicBouton(int n)
     if (ancien)
         Bouton[int(*ancien)]->setCouleurTexte(couleurBgr(0xFFFFFF));
     m_derniereCle.clear();
-    if (!AfficherListe(n)) {
+    bool affichee = false;
+    {
+        const QScopedValueRollback progressif(m_remplissageProgressif, true);
+        affichee = AfficherListe(n);
+    }
+    if (!affichee) {
         // The stored mode stays in force: its button keeps the mark, and the list, its
         // title and tag come back to it (the failure was told once). When that fill
         // fails too, the marked button refills.

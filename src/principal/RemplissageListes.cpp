@@ -25,7 +25,8 @@ QList<EntreeAffichee> motsFixes(const QStringList &mots, int nombre, int icone)
 
 } // namespace
 
-Resultat<ContenuListeHaute> LireListeHaute(ModeListe mode, const std::function<void(int)> &progression)
+Resultat<ContenuListeHaute> LireListeHaute(ModeListe mode,
+                                           const std::function<void(int)> &progression)
 {
     return LireListeHaute(mode, DefinitionTris().at(int(mode)).suffixe, progression);
 }
@@ -68,6 +69,76 @@ Resultat<ContenuListeHaute> LireListeHaute(ModeListe mode, const std::optional<Q
     });
 }
 
+namespace {
+
+const Table &tableDuMode(ModeListe mode)
+{
+    return *TrouverTable(DefinitionTris().at(int(mode)).table);
+}
+
+// Reads at most `nombre` rows (key, label, sort key) of the mode's table, from `depuis`
+// on, into entries: a row whose label is a sub-heading in the ingredient mode adds
+// nothing. Rows without label are not read.
+PartieListeHaute lirePartie(Connexion &connexion, ModeListe mode,
+                            const std::optional<PositionListe> &depuis, int nombre)
+{
+    const Table &table = tableDuMode(mode);
+    QVariantList valeurs;
+    if (depuis)
+        valeurs << depuis->tri << depuis->cle;
+    valeurs << nombre;
+    JeuEnregistrements jeu = connexion.selectionner(
+        SqlPartieLibelles(table, EstCleDeStockage(table.nom, 0), depuis.has_value()), valeurs);
+    const int icone = DefinitionTris().at(int(mode)).icone;
+    const bool sansSousTitres = mode == ModeListe::TrisIngredient;
+    PartieListeHaute partie;
+    partie.entrees.reserve(jeu.nombre());
+    PositionListe derniere;
+    for (; !jeu.fin(); jeu.suivant()) {
+        const QString texte = jeu.champ(1).toString();
+        derniere = {jeu.champ(2).toByteArray(), jeu.champ(0).toLongLong()};
+        if (!sansSousTitres || !texte.contains(QStringLiteral("</")))
+            partie.entrees.append({texte, CleListe(derniere.cle), icone});
+    }
+    partie.lus = jeu.nombre();
+    if (partie.lus == nombre)
+        partie.suite = derniere;
+    return partie;
+}
+
+} // namespace
+
+Resultat<DebutListeHaute> LireDebutListeHaute(ModeListe mode, const std::optional<QString> &suffixe,
+                                              int nombre)
+{
+    if (mode == ModeListe::TrisCout || mode == ModeListe::TrisDifficulte)
+        return DebutListeHaute{*LireListeHaute(mode, suffixe), 0, 0, std::nullopt};
+    return CapturerErreur([&] {
+        const Table &table = tableDuMode(mode);
+        Connexion connexion = Connexion::ouvrir();
+        DebutListeHaute debut;
+        const JeuEnregistrements compte =
+            connexion.selectionner(SqlNombreLibelles(table, EstCleDeStockage(table.nom, 0)));
+        debut.total = int(compte.champ(0).toLongLong());
+        if (suffixe)
+            debut.contenu.compte = AvecSigne(debut.total) + *suffixe;
+        PartieListeHaute partie = lirePartie(connexion, mode, std::nullopt, nombre);
+        debut.contenu.entrees = std::move(partie.entrees);
+        debut.lus = partie.lus;
+        debut.suite = partie.suite;
+        return debut;
+    });
+}
+
+Resultat<PartieListeHaute> LireSuiteListeHaute(ModeListe mode, const PositionListe &depuis,
+                                               int nombre)
+{
+    return CapturerErreur([&] {
+        Connexion connexion = Connexion::ouvrir();
+        return lirePartie(connexion, mode, depuis, nombre);
+    });
+}
+
 Resultat<QList<EntreeAffichee>> ListerRecettesParCritere(const QString &champ, qint64 numero)
 {
     return CapturerErreur([&] {
@@ -82,7 +153,8 @@ Resultat<QList<EntreeAffichee>> ListerRecettesParCritere(const QString &champ, q
         QList<EntreeAffichee> entrees;
         entrees.reserve(jeu.nombre());
         for (; !jeu.fin(); jeu.suivant())
-            entrees.append({jeu.champ(1).toString(), CleListe(jeu.champ(0).toLongLong()), IconeRecette});
+            entrees.append(
+                {jeu.champ(1).toString(), CleListe(jeu.champ(0).toLongLong()), IconeRecette});
         return entrees;
     });
 }
@@ -95,8 +167,9 @@ QList<EntreeAffichee> ListerRecettesParIngredient(qint64 numero)
         // One join in place of a query per line: same recipes, same order (the
         // ingredient's lines newest first), missing recipes dropped by the join.
         JeuEnregistrements jeu = connexion.selectionner(
-            QStringLiteral("SELECT c.Numero, c.Recette FROM Ingre i JOIN Cocktails c ON c.Numero = i.Numero"
-                           " WHERE i.NIngre = ? ORDER BY i.ordre DESC"),
+            QStringLiteral(
+                "SELECT c.Numero, c.Recette FROM Ingre i JOIN Cocktails c ON c.Numero = i.Numero"
+                " WHERE i.NIngre = ? ORDER BY i.ordre DESC"),
             {numero});
         QSet<qint64> vus;
         for (; !jeu.fin(); jeu.suivant()) {

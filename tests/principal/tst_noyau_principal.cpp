@@ -1,16 +1,13 @@
 #include "LivreTest.h"
-
-#include "principal/LectureRecette.h"
-#include "principal/RemplissageListes.h"
-
 #include "base/DossierProgramme.h"
 #include "base/Libelles.h"
 #include "base/Texte.h"
+#include "principal/LectureRecette.h"
+#include "principal/RemplissageListes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
 #include <limits>
 
 using namespace base;
@@ -38,6 +35,8 @@ private slots:
     void listeHaute_data();
     void listeHaute();
     void progressionSuitLesLignes();
+    void listeEnParties_data();
+    void listeEnParties();
     void recettesLiees_data();
     void recettesLiees();
     void baseAbsenteEstUneErreur();
@@ -76,12 +75,14 @@ void TestNoyauPrincipal::listeHaute_data()
     QTest::addColumn<QString>("compte");
     QTest::addColumn<int>("icone");
     QTest::newRow("0 recettes, ordre français")
-        << 0 << QStringList{"abricots rôtis", "Écrevisses à la nage", "Poulet basquaise", "Tarte fine"}
+        << 0
+        << QStringList{"abricots rôtis", "Écrevisses à la nage", "Poulet basquaise", "Tarte fine"}
         << " 4 Recette(s) ..." << 1;
     QTest::newRow("1 cuissons") << 1 << QStringList{"   ", " 2 heures ", "1 heure", "30 minutes"}
                                 << " 4 Durée(s)  de Cuisson ..." << 2;
     QTest::newRow("3 coûts, ordre des codes")
-        << 3 << QStringList{"Sans Commentaire", "Peu Cher", "Moyen", "Cher", "Très Cher"} << "" << 4;
+        << 3 << QStringList{"Sans Commentaire", "Peu Cher", "Moyen", "Cher", "Très Cher"} << ""
+        << 4;
     QTest::newRow("4 difficultés") << 4 << LibellesDifficulte() << "" << 5;
     QTest::newRow("5 types de plats, compte seul")
         << 5 << QStringList{"Dessert", "Entrée", "Plat principal"} << " 3" << 6;
@@ -115,18 +116,65 @@ void TestNoyauPrincipal::progressionSuitLesLignes()
     QCOMPARE(etapes.last(), 100);
 }
 
+void TestNoyauPrincipal::listeEnParties_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("partie");
+    for (int mode : {0, 1, 3, 6}) {
+        for (int partie : {1, 2, 3, 50})
+            QTest::addRow("mode %d, parties de %d", mode, partie) << mode << partie;
+    }
+}
+
+void TestNoyauPrincipal::listeEnParties()
+{
+    // Read in parts, a list is the list read whole: same entries in the same order, same
+    // count, also where a part ends inside a run of equal sort keys.
+    QFETCH(int, mode);
+    QFETCH(int, partie);
+    LivreTest livre;
+    livre.executer(QStringLiteral(
+        "INSERT INTO Cocktails (Numero, Recette) VALUES (5, 'tarte FINE'), (6, NULL), "
+        "(7, 'Tarte fine'), (8, 'Tarte finé');"
+        "INSERT INTO Categorie VALUES (5, '1 HEURE'), (6, NULL), (7, '1 heure');"));
+    const auto entier = LireListeHaute(ModeListe(mode));
+    QVERIFY(entier.ok());
+    const auto debut = LireDebutListeHaute(ModeListe(mode), QStringLiteral(" suffixe"), partie);
+    QVERIFY(debut.ok());
+    QList<EntreeAffichee> lues = debut->contenu.entrees;
+    int lignes = debut->lus;
+    std::optional<PositionListe> suite = debut->suite;
+    while (suite) {
+        const auto suivante = LireSuiteListeHaute(ModeListe(mode), *suite, partie);
+        QVERIFY(suivante.ok());
+        QVERIFY(suivante->lus <= partie);
+        lues += suivante->entrees;
+        lignes += suivante->lus;
+        suite = suivante->suite;
+    }
+    QCOMPARE(lues, entier->entrees);
+    if (mode == 3)
+        return; // the cost words: no table, no count
+    QCOMPARE(debut->contenu.compte, AvecSigne(debut->total) + QStringLiteral(" suffixe"));
+    QCOMPARE(AvecSigne(debut->total) + DefinitionTris().at(mode).suffixe.value_or(QString()),
+             entier->compte);
+    QCOMPARE(lignes, debut->total - (mode == 0 ? 1 : mode == 1 ? 1 : 0)); // rows without label
+}
+
 void TestNoyauPrincipal::recettesLiees_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("groupe");
     QTest::addColumn<QStringList>("attendus");
-    QTest::newRow("cuisson 1, plus récente d'abord") << 1 << 1 << QStringList{"abricots rôtis", "Poulet basquaise"};
+    QTest::newRow("cuisson 1, plus récente d'abord")
+        << 1 << 1 << QStringList{"abricots rôtis", "Poulet basquaise"};
     QTest::newRow("coût 0") << 3 << 0 << QStringList{"Écrevisses à la nage"};
     QTest::newRow("difficulté 5") << 4 << 5 << QStringList{"Écrevisses à la nage"};
     QTest::newRow("type de plat sans recette") << 5 << 9 << QStringList{};
     QTest::newRow("durée 1") << 7 << 1 << QStringList{"Tarte fine", "abricots rôtis"};
     // Beurre: two lines in recipe 3, one in 2, one of a missing recipe 77.
-    QTest::newRow("ingrédient, une fois par recette") << 6 << 5 << QStringList{"Écrevisses à la nage", "abricots rôtis"};
+    QTest::newRow("ingrédient, une fois par recette")
+        << 6 << 5 << QStringList{"Écrevisses à la nage", "abricots rôtis"};
 }
 
 void TestNoyauPrincipal::recettesLiees()
@@ -157,7 +205,7 @@ void TestNoyauPrincipal::ingredients()
 {
     LivreTest livre;
     const QList<LigneAffichee> lignes = LireIngredients(1);
-    QCOMPARE(lignes.size(), 4);  // three lines and the spare row
+    QCOMPARE(lignes.size(), 4); // three lines and the spare row
     // Stored order: the first form row was stored last and comes first.
     QCOMPARE(lignes[0].ingredient, (PartieLigne{"poulet", "poulet", false}));
     QCOMPARE(lignes[0].quantite, (PartieLigne{"1", "1", false}));
@@ -184,7 +232,8 @@ void TestNoyauPrincipal::valeursRecette_data()
     QTest::addColumn<QStringList>("data");
     const QString p = Pointilles();
     QTest::newRow("toutes les valeurs")
-        << 1 << QStringList{"4 personnes", "Plat principal", "Moyen", "Moyen", "Rouge léger", "45 minutes", "30 minutes"};
+        << 1 << QStringList{"4 personnes", "Plat principal", "Moyen",     "Moyen",
+                            "Rouge léger", "45 minutes",     "30 minutes"};
     QTest::newRow("liens absents ou morts")
         << 2 << QStringList{p, "Entrée", "Sans Commentaire", "Très Difficile", p, p, p};
     QTest::newRow("libellé de blancs, codes hors liste")
@@ -213,15 +262,23 @@ void TestNoyauPrincipal::recetteAbsente()
 void TestNoyauPrincipal::cheminPhoto_data()
 {
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("attendu");  // relative to the program folder, "" for none
-    QTest::newRow("fichier de photos") << "poulet.jpg" << "photos/poulet.jpg";
-    QTest::newRow("blancs autour") << "  poulet.jpg " << "photos/poulet.jpg";
-    QTest::newRow("<BR> retiré") << "poulet.jpg<BR>" << "photos/poulet.jpg";
-    QTest::newRow("<br> reste") << "poulet.jpg<br>" << "";
-    QTest::newRow("chemin complet") << "@/ailleurs/tarte.png" << "ailleurs/tarte.png";
-    QTest::newRow("blanc") << " " << "";
-    QTest::newRow("vide") << "" << "";
-    QTest::newRow("fichier absent") << "absent.jpg" << "";
+    QTest::addColumn<QString>("attendu"); // relative to the program folder, "" for none
+    QTest::newRow("fichier de photos") << "poulet.jpg"
+                                       << "photos/poulet.jpg";
+    QTest::newRow("blancs autour") << "  poulet.jpg "
+                                   << "photos/poulet.jpg";
+    QTest::newRow("<BR> retiré") << "poulet.jpg<BR>"
+                                 << "photos/poulet.jpg";
+    QTest::newRow("<br> reste") << "poulet.jpg<br>"
+                                << "";
+    QTest::newRow("chemin complet") << "@/ailleurs/tarte.png"
+                                    << "ailleurs/tarte.png";
+    QTest::newRow("blanc") << " "
+                           << "";
+    QTest::newRow("vide") << ""
+                          << "";
+    QTest::newRow("fichier absent") << "absent.jpg"
+                                    << "";
 }
 
 void TestNoyauPrincipal::cheminPhoto()
