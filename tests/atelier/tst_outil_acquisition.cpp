@@ -1,4 +1,5 @@
 #include "BaseTemporaire.h"
+#include "ControlesFrmmain.h"
 #include "atelier/Acquisition.h"
 #include "atelier/OutilAcquisition.h"
 #include "base/DossierProgramme.h"
@@ -32,7 +33,7 @@ void TestOutilAcquisition::outilTrois()
     FenetresOutils::enregistrer(3, AfficherAcquisition);
     principale.show();
 
-    principale.Outils[3]->setEnfonce(true);
+    Outils(principale, 3)->setEnfonce(true);
     QPointer<Acquisition> atelier = qobject_cast<Acquisition *>(FenetresOutils::derniere(3));
     QVERIFY(atelier);
     QVERIFY(atelier->isVisible());
@@ -44,7 +45,7 @@ void TestOutilAcquisition::outilTrois()
     QVERIFY(principale.isVisible());
     QTRY_VERIFY(atelier.isNull());
 
-    principale.Outils[3]->setEnfonce(true);
+    Outils(principale, 3)->setEnfonce(true);
     atelier = qobject_cast<Acquisition *>(FenetresOutils::derniere(3));
     QVERIFY(atelier);
     QVERIFY(atelier->imageApercu().isNull());

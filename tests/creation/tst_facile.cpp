@@ -1,6 +1,7 @@
 // The web import window on the real browser engine, offscreen: its start page, the page
 // test, back and forward, the import's working files, the review panel and the visits.
 #include "BaseTemporaire.h"
+#include "ControlesFrmmain.h"
 #include "DossierFacile.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
@@ -640,9 +641,9 @@ void TstFacile::creer()
              QStringLiteral("Vin dAlsace"));
 
     // Leaving after a creation refills the main window's list.
-    QCOMPARE(m_principale->Liste->topLevelItemCount(), 0);
+    QCOMPARE(Liste(*m_principale)->topLevelItemCount(), 0);
     f.Quit->setEnfonce(true);
-    QCOMPARE(m_principale->Liste->topLevelItemCount(), 1);
+    QCOMPARE(Liste(*m_principale)->topLevelItemCount(), 1);
     m_fenetre->show();
 }
 
@@ -667,9 +668,9 @@ void TstFacile::creerRefuse()
     QVERIFY(f.GotO1->isVisible());
     QVERIFY(!f.WebBrowser1->isVisible());
     // Leaving now rebuilds nothing.
-    m_principale->Liste->clear();
+    Liste(*m_principale)->clear();
     f.Quit->setEnfonce(true);
-    QCOMPARE(m_principale->Liste->topLevelItemCount(), 0);
+    QCOMPARE(Liste(*m_principale)->topLevelItemCount(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 // The manual entry window driven through its named controls: its lists, its create
 // button with the writer behind it, and its quit button.
 #include "BaseTemporaire.h"
+#include "ControlesFrmmain.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
@@ -432,9 +433,9 @@ void TstManuelle::quitter()
     }
     if (refusEnsuite)
         f.Creer->setEnfonce(true);
-    QCOMPARE(m_principale->Liste->topLevelItemCount(), 0);
+    QCOMPARE(Liste(*m_principale)->topLevelItemCount(), 0);
     f.Quit->setEnfonce(true);
-    QCOMPARE(m_principale->Liste->topLevelItemCount(), rempli ? 1 : 0);
+    QCOMPARE(Liste(*m_principale)->topLevelItemCount(), rempli ? 1 : 0);
     QTRY_VERIFY(garde.isNull());
 }
 
@@ -444,7 +445,7 @@ void TstManuelle::outilZero()
         return FenetresOutils::afficherALaPlace(new Manuelle(principale), principale);
     });
     m_principale->show();
-    m_principale->Outils[0]->setEnfonce(true);
+    Outils(*m_principale, 0)->setEnfonce(true);
     QPointer<QWidget> ouverte = FenetresOutils::derniere(0);
     QVERIFY(ouverte);
     QVERIFY(ouverte->isVisible());

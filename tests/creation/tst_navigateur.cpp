@@ -2,6 +2,7 @@
 // engine and without any OpenGL context, and the first opening of tool 1 loads the
 // module, which shows its start page. On xcb, where OpenGL is real.
 #include "BaseTemporaire.h"
+#include "ControlesFrmmain.h"
 #include "DossierFacile.h"
 #include "RepondeurTest.h"
 #include "base/DossierProgramme.h"
@@ -109,7 +110,7 @@ void TstNavigateur::moduleIntrouvable()
 {
     const QString chemin = CheminModuleNavigateur();
     CheminModuleNavigateur() = m_base->dossier() + QStringLiteral("/absent.so");
-    m_principale->Outils[1]->setEnfonce(true);
+    Outils(*m_principale, 1)->setEnfonce(true);
     CheminModuleNavigateur() = chemin;
     QCOMPARE(m_repondeur.messages.size(), std::size_t(1));
     QVERIFY(m_repondeur.messages.front().texte.contains(QStringLiteral("absent.so")));
@@ -120,7 +121,7 @@ void TstNavigateur::moduleIntrouvable()
 
 void TstNavigateur::premiereOuvertureChargeLeNavigateur()
 {
-    m_principale->Outils[1]->setEnfonce(true);
+    Outils(*m_principale, 1)->setEnfonce(true);
     QVERIFY(m_facile);
     QCOMPARE(m_facile->metaObject()->className(), "Facile");
     QVERIFY(QTest::qWaitForWindowExposed(m_facile));

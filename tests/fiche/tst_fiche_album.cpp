@@ -1,6 +1,7 @@
 // The recipe card driven through its named controls over a real main window on the
 // known book of LivreTest: the copy of the recipe on display, paging through the
 // list it came from, tool 2, the printer set-up and a real print to PDF.
+#include "ControlesFrmmain.h"
 #include "LivreTest.h"
 #include "Metafichier.h"
 #include "RepondeurTest.h"
@@ -59,9 +60,9 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop.get();
+        QPointer<QWidget> tache = pop(*fenetre);
         fenetre.reset();
-        delete pop.data();
+        delete tache.data();
     }
     bool demarrer() { return fenetre->Charger() == Frmmain::Demarrage::Lance; }
     Frmmain &f() { return *fenetre; }
@@ -166,7 +167,7 @@ void TestFicheAlbum::copieDeLaRecette()
     QFETCH(QString, principale);
     Banc banc;
     QVERIFY(banc.demarrer());
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
 
     const BoutonImage *source = controle(banc.f(), principale);
@@ -187,20 +188,20 @@ void TestFicheAlbum::lignesEtTextes()
 {
     Banc banc;
     QVERIFY(banc.demarrer());
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
 
     // Three lines and the spare row in the main window; the card shows the lines.
-    QCOMPARE(banc.f().Ingre.size(), 4);
+    QCOMPARE(nombreLignes(banc.f()), 4);
     QCOMPARE(fiche.Qte.size(), 3);
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i);
         QCOMPARE(controle<ChampFiche>(fiche, QStringLiteral("Qte_") + n)->valeur(),
-                 banc.f().Quantite[i]->texte());
+                 Quantite(banc.f(), i)->texte());
         QCOMPARE(controle<ChampFiche>(fiche, QStringLiteral("Mesure_") + n)->valeur(),
-                 banc.f().Mesure[i]->texte());
+                 Mesure(banc.f(), i)->texte());
         QCOMPARE(controle<ChampFiche>(fiche, QStringLiteral("Ingre_") + n)->valeur(),
-                 banc.f().Ingre[i]->texte());
+                 Ingre(banc.f(), i)->texte());
         QVERIFY(fiche.Qte[i]->isVisibleTo(fiche.Contenu));
         // 475 twips apart.
         QCOMPARE(fiche.Qte[i]->y(), twips::versPixels(5280 + i * 475));
@@ -224,10 +225,10 @@ void TestFicheAlbum::recetteSansLigne()
     // A recipe without lines after one with three: no stale row is shown or printed.
     Banc banc;
     QVERIFY(banc.demarrer());
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
     QCOMPARE(fiche.Qte.size(), 3);
-    banc.choisir(banc.f().Liste, QStringLiteral("Tarte fine"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Tarte fine"));
     banc.charger();
 
     QCOMPARE(fiche.Qte.size(), 1);
@@ -270,7 +271,7 @@ void TestFicheAlbum::champsSurUneLigne()
     QFETCH(bool, coupee);
     Banc banc;
     QVERIFY(banc.demarrer());
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
     RecetteAffichee r = banc.f().LireRecetteAffichee();
     r.Cout = champ == QLatin1String("Cout") ? valeur : r.Cout;
@@ -360,9 +361,9 @@ void TestFicheAlbum::photo()
     Banc banc;
     QVERIFY(banc.demarrer());
     // No picture file: the main window says "Pas de photo", the card shows nothing.
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
-    QCOMPARE(banc.f().CadrePhoto->texte(), QStringLiteral("Pas de photo"));
+    QCOMPARE(CadrePhoto(banc.f())->texte(), QStringLiteral("Pas de photo"));
     QVERIFY(fiche.CadrePhoto->texte().isEmpty());
     QVERIFY(fiche.Photo->pixmap().isNull());
 
@@ -371,8 +372,8 @@ void TestFicheAlbum::photo()
     QImage image(400, 200, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QVERIFY(image.save(banc.livre.dossier() + QStringLiteral("/photos/poulet.jpg"), "PNG"));
-    banc.choisir(banc.f().Liste, QStringLiteral("abricots rôtis"));
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("abricots rôtis"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     banc.charger();
     QCOMPARE(fiche.Photo->pixmap().size(), QSize(400, 200));
     const QRect place = fiche.Photo->geometry();
@@ -390,10 +391,10 @@ void TestFicheAlbum::photoMetafichier()
     QVERIFY(QDir(banc.livre.dossier()).mkpath(QStringLiteral("photos")));
     QVERIFY(metafichier::Ecrire(banc.livre.dossier() + QStringLiteral("/photos/poulet.jpg"),
                                 metafichier::RectangleRouge()));
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
-    QVERIFY(banc.f().CadrePhoto->texte().isEmpty());
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
+    QVERIFY(CadrePhoto(banc.f())->texte().isEmpty());
     const QRect r = metafichier::Rectangle;
-    for (const QLabel *photo : {banc.f().Photo, banc.charger().Photo}) {
+    for (const QLabel *photo : {Photo(banc.f()), banc.charger().Photo}) {
         const QImage image = photo->pixmap().toImage();
         QCOMPARE(image.size(), QSize(metafichier::Largeur, metafichier::Hauteur));
         QCOMPARE(image.pixel(r.center()), qRgb(255, 0, 0));
@@ -421,7 +422,7 @@ void TestFicheAlbum::navigationListeHaute()
     QFETCH(bool, suivant);
     Banc banc;
     QVERIFY(banc.demarrer());
-    banc.choisir(banc.f().Liste, entree);
+    banc.choisir(Liste(banc.f()), entree);
     FicheAlbum &fiche = banc.charger();
     QCOMPARE(controle(fiche, QStringLiteral("Navi_0"))->isEnabled(), precedent);
     QCOMPARE(controle(fiche, QStringLiteral("Navi_1"))->isEnabled(), suivant);
@@ -437,11 +438,11 @@ void TestFicheAlbum::pagination()
     cliquer(controle(fiche, QStringLiteral("Navi_1")));
     // The main window paged through its own selection: list, title and panel agree
     // with the card.
-    QCOMPARE(texte(banc.f().Liste), QStringLiteral("Écrevisses à la nage"));
-    QCOMPARE(banc.f().LTDroit->text(), QStringLiteral("Écrevisses à la nage"));
+    QCOMPARE(texte(Liste(banc.f())), QStringLiteral("Écrevisses à la nage"));
+    QCOMPARE(LTDroit(banc.f())->text(), QStringLiteral("Écrevisses à la nage"));
     QCOMPARE(banc.f().recetteAffichee(), std::optional<qint64>(2));
     QCOMPARE(fiche.Recette->texte(), QStringLiteral("Écrevisses à la nage"));
-    QCOMPARE(fiche.Data[3]->texte(), banc.f().Data[1]->texte());
+    QCOMPARE(fiche.Data[3]->texte(), Data(banc.f(), 1)->texte());
     QVERIFY(fiche.Navi[0]->isEnabled());
     QVERIFY(!fiche.Navi[1]->estEnfonce());
 
@@ -451,11 +452,11 @@ void TestFicheAlbum::pagination()
     QVERIFY(!fiche.Navi[1]->isEnabled());
     // At the end, "Suivant" does nothing even when pressed from code.
     cliquer(fiche.Navi[1]);
-    QCOMPARE(texte(banc.f().Liste), QStringLiteral("Tarte fine"));
+    QCOMPARE(texte(Liste(banc.f())), QStringLiteral("Tarte fine"));
 
     cliquer(fiche.Navi[0]);
     QCOMPARE(fiche.Recette->texte(), QStringLiteral("Poulet basquaise"));
-    QCOMPARE(banc.f().LTDroit->text(), QStringLiteral("Poulet basquaise"));
+    QCOMPARE(LTDroit(banc.f())->text(), QStringLiteral("Poulet basquaise"));
     QCOMPARE(banc.f().recetteAffichee(), std::optional<qint64>(1));
     QVERIFY(fiche.Navi[0]->isEnabled() && fiche.Navi[1]->isEnabled());
 }
@@ -466,12 +467,12 @@ void TestFicheAlbum::listeBasse()
     Banc banc;
     QVERIFY(banc.demarrer());
     QVERIFY(banc.f().AfficherListe(5)); // dish types
-    banc.choisir(banc.f().Liste, QStringLiteral("Dessert"));
-    QCOMPARE(banc.f().LFilms->topLevelItemCount(), 2);
-    banc.choisir(banc.f().LFilms, banc.f().LFilms->topLevelItem(0)->text(0));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Dessert"));
+    QCOMPARE(LFilms(banc.f())->topLevelItemCount(), 2);
+    banc.choisir(LFilms(banc.f()), LFilms(banc.f())->topLevelItem(0)->text(0));
     QCOMPARE(banc.f().ListeOrigine(), QStringLiteral("B"));
-    const QString premiere = banc.f().LFilms->topLevelItem(0)->text(0);
-    const QString seconde = banc.f().LFilms->topLevelItem(1)->text(0);
+    const QString premiere = LFilms(banc.f())->topLevelItem(0)->text(0);
+    const QString seconde = LFilms(banc.f())->topLevelItem(1)->text(0);
 
     FicheAlbum &fiche = banc.charger();
     QCOMPARE(fiche.Recette->texte(), premiere);
@@ -479,9 +480,9 @@ void TestFicheAlbum::listeBasse()
     QVERIFY(fiche.Navi[1]->isEnabled());
     cliquer(fiche.Navi[1]);
     QCOMPARE(fiche.Recette->texte(), seconde);
-    QCOMPARE(texte(banc.f().LFilms), seconde);
-    QCOMPARE(banc.f().LTDroit->text(), seconde);
-    QCOMPARE(texte(banc.f().Liste), QStringLiteral("Dessert"));
+    QCOMPARE(texte(LFilms(banc.f())), seconde);
+    QCOMPARE(LTDroit(banc.f())->text(), seconde);
+    QCOMPARE(texte(Liste(banc.f())), QStringLiteral("Dessert"));
     QVERIFY(!fiche.Navi[1]->isEnabled());
 
     // A right click on a group leaves the origin "": the recipe still came from the
@@ -491,7 +492,7 @@ void TestFicheAlbum::listeBasse()
     QCOMPARE(fiche.Recette->texte(), seconde);
     cliquer(fiche.Navi[0]);
     QCOMPARE(fiche.Recette->texte(), premiere);
-    QCOMPARE(texte(banc.f().Liste), QStringLiteral("Dessert"));
+    QCOMPARE(texte(Liste(banc.f())), QStringLiteral("Dessert"));
 }
 
 void TestFicheAlbum::listeBasseUneEntree()
@@ -499,9 +500,9 @@ void TestFicheAlbum::listeBasseUneEntree()
     Banc banc;
     QVERIFY(banc.demarrer());
     QVERIFY(banc.f().AfficherListe(5));
-    banc.choisir(banc.f().Liste, QStringLiteral("Plat principal"));
-    QCOMPARE(banc.f().LFilms->topLevelItemCount(), 1);
-    banc.choisir(banc.f().LFilms, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Plat principal"));
+    QCOMPARE(LFilms(banc.f())->topLevelItemCount(), 1);
+    banc.choisir(LFilms(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
     QVERIFY(!fiche.Navi[0]->isEnabled());
     QVERIFY(!fiche.Navi[1]->isEnabled());
@@ -517,7 +518,7 @@ void TestFicheAlbum::reaffichageSansChargement()
     fiche.show();
     QVERIFY(!fiche.Navi[0]->isEnabled());
     fiche.hide();
-    banc.choisir(banc.f().Liste, QStringLiteral("Tarte fine"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Tarte fine"));
     fiche.show();
     QVERIFY(fiche.Navi[0]->isEnabled());
     QVERIFY(!fiche.Navi[1]->isEnabled());
@@ -532,7 +533,7 @@ void TestFicheAlbum::outil2()
     QVERIFY(banc.demarrer());
     FenetresOutils::enregistrer(2, AfficherFiche);
     banc.f().show();
-    cliquer(banc.f().Outils[2]);
+    cliquer(Outils(banc.f(), 2));
 
     auto *fiche = qobject_cast<FicheAlbum *>(FenetresOutils::derniere(2));
     QVERIFY(fiche);
@@ -547,8 +548,8 @@ void TestFicheAlbum::outil2()
     QVERIFY(!fiche->Quit->estEnfonce());
 
     // Tool 2 again shows the same card, loaded anew.
-    banc.choisir(banc.f().Liste, QStringLiteral("Tarte fine"));
-    cliquer(banc.f().Outils[2]);
+    banc.choisir(Liste(banc.f()), QStringLiteral("Tarte fine"));
+    cliquer(Outils(banc.f(), 2));
     QCOMPARE(FenetresOutils::derniere(2), fiche);
     QCOMPARE(fiche->Recette->texte(), QStringLiteral("Tarte fine"));
     cliquer(fiche->Quit);
@@ -560,12 +561,12 @@ void TestFicheAlbum::configurationImprimante()
     Banc banc;
     QVERIFY(banc.demarrer());
     FicheAlbum &fiche = banc.charger();
-    QPrinter *avant = &banc.f().CommonDialog1.imprimante();
+    QPrinter *avant = &banc.f().dialogueCommun().imprimante();
     cliquer(controle(fiche, QStringLiteral("Navi_2")));
     QCOMPARE(banc.repondeur.imprimantes, 1);
     QVERIFY(!fiche.Navi[2]->estEnfonce());
     // The printer set up stays the one the card prints on.
-    QCOMPARE(&banc.f().CommonDialog1.imprimante(), avant);
+    QCOMPARE(&banc.f().dialogueCommun().imprimante(), avant);
     QVERIFY(banc.repondeur.messages.empty());
 }
 
@@ -573,13 +574,13 @@ void TestFicheAlbum::impressionPdf()
 {
     Banc banc;
     QVERIFY(banc.demarrer());
-    banc.choisir(banc.f().Liste, QStringLiteral("Poulet basquaise"));
+    banc.choisir(Liste(banc.f()), QStringLiteral("Poulet basquaise"));
     FicheAlbum &fiche = banc.charger();
     fiche.Ingre[1]->setValeur(QStringLiteral("Sel & poivre"));
 
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("fiche.pdf"));
-    QPrinter &imprimante = banc.f().CommonDialog1.imprimante();
+    QPrinter &imprimante = banc.f().dialogueCommun().imprimante();
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(pdf);
     imprimante.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
@@ -649,7 +650,7 @@ void TestFicheAlbum::imprimanteEnPanne()
     QVERIFY(banc.demarrer());
     FicheAlbum &fiche = banc.charger();
     fiche.show();
-    QPrinter &imprimante = banc.f().CommonDialog1.imprimante();
+    QPrinter &imprimante = banc.f().dialogueCommun().imprimante();
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(QStringLiteral("/dossier/absent/fiche.pdf"));
     cliquer(fiche.Navi[3]);

@@ -3,6 +3,7 @@
 // tool 2. The card, its print, the photo menu and the panel's editors all stay shut.
 #include "BancPrincipal.h"
 #include "BaseTemporaire.h"
+#include "ControlesFrmmain.h"
 #include "commun/BoutonImage.h"
 #include "commun/Panneau.h"
 #include "fiche/ChargerAlbums.h"
@@ -190,8 +191,8 @@ void TestSansRecetteAffichee::rienDeLaRecette()
     QTest::mouseClick(controle<Panneau>(f, QStringLiteral("LBtn_2")), Qt::LeftButton);
     QVERIFY(!ficheVisible(f));
     QCOMPARE(etat::EcranCourant, qint16(2));
-    f.pop->showMinimized();
-    f.pop->showNormal();
+    pop(f)->showMinimized();
+    pop(f)->showNormal();
     QVERIFY(f.isVisible());
     QVERIFY(!ficheVisible(f));
 
@@ -203,9 +204,9 @@ void TestSansRecetteAffichee::rienDeLaRecette()
     QVERIFY(!menuOuvert);
     QTest::mouseClick(controle<Panneau>(f, QStringLiteral("CadrePhoto")), Qt::LeftButton, {},
                       QPoint(4, 4));
-    f.pop->ModifPhoto->trigger();
+    pop(f)->ModifPhoto->trigger();
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    f.pop->SuppPhoto->trigger();
+    pop(f)->SuppPhoto->trigger();
     QVERIFY(banc.repondeur.fichiers.empty());
 
     // The editors: a choice in one, a key in a text box, store nothing.

@@ -1,6 +1,7 @@
 // The in-place editors of the recipe panel on a real display: their drop-down lists
 // open at the first click on the arrow, as the user clicks.
 #include "BancPrincipal.h"
+#include "ControlesFrmmain.h"
 #include "LivreTest.h"
 #include "commun/BoutonImage.h"
 #include "principal/Frmmain.h"
@@ -17,10 +18,10 @@ namespace {
 QComboBox *editeurDe(Frmmain &f, const QString &partie)
 {
     const QHash<QString, QComboBox *> editeurs{
-        {"Data_0", f.LVerre},     {"Data_1", f.LMateriel},     {"Data_2", f.LCout},
-        {"Data_3", f.LDiff},      {"Data_4", f.LTeneur},       {"Data_5", f.LDureeReal},
-        {"Data_6", f.LCategorie}, {"Quantite_0", f.LQuantite}, {"Mesure_0", f.LMesure},
-        {"Ingre_0", f.LIngre}};
+        {"Data_0", LVerre(f)},     {"Data_1", LMateriel(f)},     {"Data_2", LCout(f)},
+        {"Data_3", LDiff(f)},      {"Data_4", LTeneur(f)},       {"Data_5", LDureeReal(f)},
+        {"Data_6", LCategorie(f)}, {"Quantite_0", LQuantite(f)}, {"Mesure_0", LMesure(f)},
+        {"Ingre_0", LIngre(f)}};
     return editeurs.value(partie);
 }
 
@@ -74,7 +75,7 @@ void TestEditeursXcb::listeOuverteAuPremierClic()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     auto *champ = f.findChild<commun::BoutonImage *>(partie);
     QVERIFY(champ);
-    f.Scroll0->ensureWidgetVisible(champ);
+    Scroll0(f)->ensureWidgetVisible(champ);
     QComboBox *e = editeurDe(f, partie);
     cliquer(champ, champ->rect().center());
     QTRY_VERIFY(e->isVisible());
@@ -90,17 +91,17 @@ void TestEditeursXcb::perteDeFocusCache()
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QString avant = f.Data[6]->texte();
-    cliquer(f.Data[6], f.Data[6]->rect().center());
-    QTRY_VERIFY(f.LCategorie->isVisible());
-    cliquer(f.LCategorie, QPoint(f.LCategorie->width() - 6, f.LCategorie->height() / 2));
-    QTRY_VERIFY(f.LCategorie->view()->isVisible());
+    const QString avant = Data(f, 6)->texte();
+    cliquer(Data(f, 6), Data(f, 6)->rect().center());
+    QTRY_VERIFY(LCategorie(f)->isVisible());
+    cliquer(LCategorie(f), QPoint(LCategorie(f)->width() - 6, LCategorie(f)->height() / 2));
+    QTRY_VERIFY(LCategorie(f)->view()->isVisible());
     frapper(QStringLiteral("Escape"));
-    QTRY_VERIFY(!f.LCategorie->view()->isVisible());
-    QVERIFY(f.LCategorie->isVisible());
+    QTRY_VERIFY(!LCategorie(f)->view()->isVisible());
+    QVERIFY(LCategorie(f)->isVisible());
     frapper(QStringLiteral("Tab"));
-    QTRY_VERIFY(!f.LCategorie->isVisible());
-    QCOMPARE(f.Data[6]->texte(), avant);
+    QTRY_VERIFY(!LCategorie(f)->isVisible());
+    QCOMPARE(Data(f, 6)->texte(), avant);
 }
 
 // After a choice in the editor of a row at the panel's lower edge, the panel scrolled
@@ -112,28 +113,29 @@ void TestEditeursXcb::panneauImmobile()
     Frmmain &f = banc.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     // Row 1 stands half hidden under the panel's lower edge.
-    commun::BoutonImage *partie = f.Quantite[1];
+    commun::BoutonImage *partie = Quantite(f, 1);
     const QRect visible = partie->visibleRegion().boundingRect();
     QVERIFY(!visible.isEmpty());
     QVERIFY(visible.height() < partie->height());
     auto deuxCents = [&f] {
-        return std::count_if(f.Quantite.begin(), f.Quantite.end(), [](commun::BoutonImage *q) {
-            return q->texte() == QStringLiteral("200");
-        });
+        int n = 0;
+        for (int i = 0; i < nombreLignes(f); ++i)
+            n += Quantite(f, i)->texte() == QStringLiteral("200");
+        return n;
     };
     QCOMPARE(deuxCents(), 1);
     cliquer(partie, visible.center());
-    QTRY_VERIFY(f.LQuantite->isVisible());
-    cliquer(f.LQuantite, QPoint(f.LQuantite->width() - 6, visible.center().y()));
-    QTRY_VERIFY(f.LQuantite->view()->isVisible());
+    QTRY_VERIFY(LQuantite(f)->isVisible());
+    cliquer(LQuantite(f), QPoint(LQuantite(f)->width() - 6, visible.center().y()));
+    QTRY_VERIFY(LQuantite(f)->view()->isVisible());
     // Its list opens on "1", the row's quantity; the next entry is "200".
-    QCOMPARE(f.LQuantite->view()->currentIndex().data().toString(), QStringLiteral("1"));
+    QCOMPARE(LQuantite(f)->view()->currentIndex().data().toString(), QStringLiteral("1"));
     frapper(QStringLiteral("Down"));
     frapper(QStringLiteral("Return"));
-    QTRY_VERIFY(!f.LQuantite->isVisible());
+    QTRY_VERIFY(!LQuantite(f)->isVisible());
     // Stored: one more row shows "200", wherever the changed line now stands.
     QTRY_COMPARE(deuxCents(), 2);
-    QCOMPARE(f.ContenuRecette->pos(), QPoint(0, 0));
+    QCOMPARE(ContenuRecette(f)->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(TestEditeursXcb)

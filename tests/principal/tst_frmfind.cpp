@@ -2,6 +2,7 @@
 // the search book: its load, its options and filters, the search button and Enter,
 // the double click on a hit, the close button, and tool 4 of the main window.
 #include "BancPrincipal.h"
+#include "ControlesFrmmain.h"
 #include "LivreRecherche.h"
 #include "QuandModal.h"
 #include "base/Libelles.h"
@@ -286,7 +287,7 @@ void TestFrmFind::doubleClicChangeDeMode()
     LivreRecherche livre;
     BancPrincipal banc(livre, QStringLiteral("1"));
     Frmmain &f = banc.f();
-    QCOMPARE(f.Bouton[1]->couleurTexte(), Noir);
+    QCOMPARE(Bouton(f, 1)->couleurTexte(), Noir);
     QPointer<FrmFind> r = new FrmFind(f);
     r->show();
     chercher(*r, QStringLiteral("po"));
@@ -294,15 +295,15 @@ void TestFrmFind::doubleClicChangeDeMode()
 
     QCOMPARE(f.modeEnVigueur(), std::optional<ModeListe>(ModeListe::TrisRecettes));
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QStringLiteral("0"));
-    QTreeWidgetItem *choisie = f.Liste->currentItem();
+    QTreeWidgetItem *choisie = Liste(f)->currentItem();
     QVERIFY(choisie);
     QCOMPARE(CleDe(choisie), QStringLiteral("N  1"));
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("Poulet basquaise"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("Poulet basquaise"));
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
     // The switch recolours the sort buttons as the sort button does.
-    QCOMPARE(f.Bouton[0]->couleurTexte(), Noir);
-    QCOMPARE(f.Bouton[1]->couleurTexte(), Blanc);
-    QVERIFY(!f.Bouton[0]->estEnfonce());
+    QCOMPARE(Bouton(f, 0)->couleurTexte(), Noir);
+    QCOMPARE(Bouton(f, 1)->couleurTexte(), Blanc);
+    QVERIFY(!Bouton(f, 0)->estEnfonce());
     // Unloaded: gone once the events have run.
     QVERIFY(r.isNull() || !r->isVisible());
     QTRY_VERIFY(r.isNull());
@@ -314,17 +315,17 @@ void TestFrmFind::doubleClicDansLeMemeMode()
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
     // Marks the top list's entries: a refill would make new ones.
-    for (int i = 0; i < f.Liste->topLevelItemCount(); ++i)
-        f.Liste->topLevelItem(i)->setData(0, Qt::UserRole + 7, true);
+    for (int i = 0; i < Liste(f)->topLevelItemCount(); ++i)
+        Liste(f)->topLevelItem(i)->setData(0, Qt::UserRole + 7, true);
     QPointer<FrmFind> r = new FrmFind(f);
     r->show();
     chercher(*r, QStringLiteral("é"));
     doubleCliquer(r->Liste, entree(r->Liste, QStringLiteral("Éclair au café")));
-    QTreeWidgetItem *choisie = f.Liste->currentItem();
+    QTreeWidgetItem *choisie = Liste(f)->currentItem();
     QVERIFY(choisie);
     QCOMPARE(choisie->text(0), QStringLiteral("Éclair au café"));
     QVERIFY(choisie->data(0, Qt::UserRole + 7).toBool());
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("Éclair au café"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("Éclair au café"));
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(4));
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QStringLiteral("0"));
     QTRY_VERIFY(r.isNull());
@@ -343,12 +344,12 @@ void TestFrmFind::doubleClicIngredient()
     doubleCliquer(r->Liste, entree(r->Liste, QStringLiteral("beurre")));
     QCOMPARE(f.modeEnVigueur(), std::optional<ModeListe>(ModeListe::TrisIngredient));
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QStringLiteral("6"));
-    QCOMPARE(CleDe(f.Liste->currentItem()), QStringLiteral("N  5"));
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("beurre"));
+    QCOMPARE(CleDe(Liste(f)->currentItem()), QStringLiteral("N  5"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("beurre"));
     // The group is shown: its recipes fill the bottom list.
-    QCOMPARE(textes(f.LFilms), (QStringList{"Tarte aux poireaux", "Compote de pommes"}));
-    QCOMPARE(f.Bouton[6]->couleurTexte(), Noir);
-    QCOMPARE(f.Bouton[0]->couleurTexte(), Blanc);
+    QCOMPARE(textes(LFilms(f)), (QStringList{"Tarte aux poireaux", "Compote de pommes"}));
+    QCOMPARE(Bouton(f, 6)->couleurTexte(), Noir);
+    QCOMPARE(Bouton(f, 0)->couleurTexte(), Blanc);
 }
 
 void TestFrmFind::doubleClicSurRien()
@@ -379,7 +380,7 @@ void TestFrmFind::doubleClicApresChangementDOption()
     QTest::mouseClick(r->Opt_Liste[3], Qt::LeftButton, {}, QPoint(8, 8));
     doubleCliquer(r->Liste, entree(r->Liste, QStringLiteral("Gratin")));
     QCOMPARE(f.modeEnVigueur(), std::optional<ModeListe>(ModeListe::TrisRecettes));
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("Gratin"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("Gratin"));
 }
 
 void TestFrmFind::outil4()
@@ -398,13 +399,13 @@ void TestFrmFind::outil4()
         chercher(*premiere, QStringLiteral("po"));
         QTest::mouseClick(premiere->Quit, Qt::LeftButton);
     });
-    QTest::mouseClick(f.Outils[4], Qt::LeftButton);
+    QTest::mouseClick(Outils(f, 4), Qt::LeftButton);
     QVERIFY(premiere);
     QVERIFY(principaleCachee);
     QVERIFY(f.isVisible());
     QVERIFY(!premiere->isVisible());
     QCOMPARE(etat::EcranCourant, qint16(4));
-    QVERIFY(!f.Outils[4]->estEnfonce());
+    QVERIFY(!Outils(f, 4)->estEnfonce());
     QCOMPARE(FenetresOutils::derniere(4), premiere.data());
 
     // Second opening: the same window, its text and hits kept; a double click closes it.
@@ -417,11 +418,11 @@ void TestFrmFind::outil4()
         texteVu = r->Saisie->text();
         doubleCliquer(r->Liste, entree(r->Liste, QStringLiteral("pot-au-feu")));
     });
-    QTest::mouseClick(f.Outils[4], Qt::LeftButton);
+    QTest::mouseClick(Outils(f, 4), Qt::LeftButton);
     QCOMPARE(vus, (QStringList{"pot-au-feu", "Poulet basquaise"}));
     QCOMPARE(texteVu, QStringLiteral("po"));
     QVERIFY(f.isVisible());
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("pot-au-feu"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("pot-au-feu"));
     QTRY_VERIFY(premiere.isNull());
 
     // Third opening: a new, empty window.
@@ -432,7 +433,7 @@ void TestFrmFind::outil4()
         vide = r->Liste->topLevelItemCount() == 0 && r->Saisie->text().isEmpty();
         r->Quit->setEnfonce(true);
     });
-    QTest::mouseClick(f.Outils[4], Qt::LeftButton);
+    QTest::mouseClick(Outils(f, 4), Qt::LeftButton);
     QVERIFY(vide);
 }
 

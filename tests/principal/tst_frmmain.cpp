@@ -1,5 +1,6 @@
 // The main window driven through its named controls: start-up, list modes,
 // top-list selection and recipe display, on the small known book of LivreTest.
+#include "ControlesFrmmain.h"
 #include "LivreTest.h"
 #include "QuandModal.h"
 #include "RepondeurTest.h"
@@ -113,9 +114,9 @@ struct Banc
     ~Banc()
     {
         // The task-bar window is a top-level of its own: never left behind.
-        QPointer<QWidget> pop = fenetre->pop.get();
+        QPointer<QWidget> tache = pop(*fenetre);
         fenetre.reset();
-        delete pop.data();
+        delete tache.data();
     }
     Frmmain &f() { return *fenetre; }
 
@@ -156,7 +157,7 @@ QTreeWidgetItem *entree(const QTreeWidget *liste, const QString &texte)
 // Selects an entry of the top list as a click does, then shows it.
 void choisir(Frmmain &f, QTreeWidgetItem *item)
 {
-    f.Liste->setCurrentItem(item);
+    Liste(f)->setCurrentItem(item);
     f.ListeHaute();
 }
 
@@ -363,9 +364,9 @@ void TestFrmmain::refusAuDemarrage()
     QCOMPARE(q.legende, QStringLiteral("Mijotine"));
     // Refused before anything is shown or stored.
     QVERIFY(!banc.f().isVisible());
-    QVERIFY(!banc.f().pop->isVisible());
+    QVERIFY(!pop(banc.f())->isVisible());
     QCOMPARE(tris(), QStringLiteral("<absent>"));
-    QCOMPARE(banc.f().Liste->topLevelItemCount(), 0);
+    QCOMPARE(Liste(banc.f())->topLevelItemCount(), 0);
     if (autreCopie == QLatin1String("en cours")) {
         // The first copy is untouched.
         QCOMPARE(copie.processus.state(), QProcess::Running);
@@ -529,12 +530,12 @@ void TestFrmmain::modeRejoueAuDemarrage()
     QCOMPARE(banc.f().Charger(), Frmmain::Demarrage::Lance);
 
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
-    QCOMPARE(banc.f().Liste->property("tag").toString(), tagListe);
+    QCOMPARE(Liste(banc.f())->property("tag").toString(), tagListe);
     QCOMPARE(tris(), trisFinal);
     QCOMPARE(textes(banc.liste("Liste")), haut);
     QCOMPARE(textes(banc.liste("LFilms")), bas);
     QVERIFY(banc.f().isVisible());
-    QVERIFY(banc.f().pop->isVisible());
+    QVERIFY(pop(banc.f())->isVisible());
     bool ok = false;
     const int mode = tagListe.toInt(&ok);
     for (int i = 0; i < 8; ++i) {
@@ -588,7 +589,7 @@ void TestFrmmain::baseIndisponibleAuDemarrage()
     QFETCH(QString, cas);
     QFETCH(QString, stocke);
     Banc banc;
-    RepondeurEtat etat(banc.repondeur, [&] { return banc.f().Chargement->isVisible(); });
+    RepondeurEtat etat(banc.repondeur, [&] { return Chargement(banc.f())->isVisible(); });
     Dialogues::Remplacement observe(etat);
     if (stocke != QLatin1String("<absent>"))
         reglerTris(stocke);
@@ -607,11 +608,11 @@ void TestFrmmain::baseIndisponibleAuDemarrage()
     QVERIFY(!etat.sablierPendantMessage);
     QVERIFY(!etat.chargementPendantMessage);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QVERIFY(banc.f().Chargement->isHidden());
+    QVERIFY(Chargement(banc.f())->isHidden());
     QVERIFY(banc.f().isVisible());
-    QCOMPARE(banc.f().Liste->topLevelItemCount(), 0);
-    QCOMPARE(banc.f().LTDroit->text(), QString());
-    QVERIFY(banc.f().Scroll0->isHidden());
+    QCOMPARE(Liste(banc.f())->topLevelItemCount(), 0);
+    QCOMPARE(LTDroit(banc.f())->text(), QString());
+    QVERIFY(Scroll0(banc.f())->isHidden());
     // The mode in force is kept for the next start, not the replay mark.
     QCOMPARE(tris(), stocke == QLatin1String("<absent>") ? QStringLiteral("0") : stocke);
     base::ParametresBase::definirCourants(banc.livre.parametres());
@@ -711,10 +712,10 @@ void TestFrmmain::cleDeriveeUneFoisParLancement()
     const int avant = base::NombreDerivations();
     base::AnticiperDerivation(banc.livre.dossier());
     QCOMPARE(banc.f().Charger(), Frmmain::Demarrage::Lance);
-    choisir(banc.f(), banc.f().Liste->topLevelItem(2));
-    banc.f().Bouton[6]->setEnfonce(true);
-    QCOMPARE(banc.f().Liste->property("tag").toString(), QStringLiteral("6"));
-    QVERIFY(banc.f().Liste->topLevelItemCount() > 0);
+    choisir(banc.f(), Liste(banc.f())->topLevelItem(2));
+    Bouton(banc.f(), 6)->setEnfonce(true);
+    QCOMPARE(Liste(banc.f())->property("tag").toString(), QStringLiteral("6"));
+    QVERIFY(Liste(banc.f())->topLevelItemCount() > 0);
     QCOMPARE(base::NombreDerivations() - avant, 1);
 }
 
@@ -808,18 +809,18 @@ void TestFrmmain::modesDeListe()
     QCOMPARE(ltGauche->property("tag").toString(), titre);
     QCOMPARE(textes(liste), haut);
     for (int i = 0; i < liste->topLevelItemCount(); ++i) {
-        QCOMPARE(liste->topLevelItem(i)->icon(0).cacheKey(), f.Img[mode + 1].cacheKey());
+        QCOMPARE(liste->topLevelItem(i)->icon(0).cacheKey(), f.icones()[mode + 1].cacheKey());
         QVERIFY(liste->topLevelItem(i)
                     ->data(0, Qt::UserRole)
                     .toString()
                     .startsWith(QLatin1String("N ")));
     }
-    QVERIFY(!f.Img[mode + 1].isNull());
+    QVERIFY(!f.icones()[mode + 1].isNull());
     // The first entry is shown and highlighted.
     QCOMPARE(ltDroit->text(), haut.first());
     QCOMPARE(ltDroit->property("tag").toString(), QStringLiteral("1"));
     QCOMPARE(surlignees(liste), QList<QTreeWidgetItem *>{liste->topLevelItem(0)});
-    QVERIFY(f.Chargement->isHidden());
+    QVERIFY(Chargement(f)->isHidden());
     QCOMPARE(liste->cursor().shape(), Qt::PointingHandCursor);
 
     // Layout by mode.
@@ -839,7 +840,7 @@ void TestFrmmain::modesDeListe()
     QCOMPARE(films->height(), twips::versPixels(4000));
     QCOMPARE(textes(films), bas);
     for (int i = 0; i < films->topLevelItemCount(); ++i)
-        QCOMPARE(films->topLevelItem(i)->icon(0).cacheKey(), f.Img[1].cacheKey());
+        QCOMPARE(films->topLevelItem(i)->icon(0).cacheKey(), f.icones()[1].cacheKey());
     QCOMPARE(lbGauche->text(), base::AvecSigne(bas.size()) + QStringLiteral(" Recette(s) ..."));
 
     // Another group: its recipes, newest first, each once.
@@ -864,22 +865,22 @@ void TestFrmmain::modeSansEntree()
     reglerTris(QStringLiteral("99"));
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
-    f.LTDroit->setText(QStringLiteral("ancien titre"));
+    LTDroit(f)->setText(QStringLiteral("ancien titre"));
     QTest::mouseClick(banc.controle(QStringLiteral("Bouton_1")), Qt::LeftButton);
     QCOMPARE(tris(), QStringLiteral("1"));
-    QCOMPARE(f.Liste->topLevelItemCount(), 0);
-    QCOMPARE(f.LTDroit->text(), QString());
-    QCOMPARE(f.LBGauche->text(), QStringLiteral(" 0 Durée(s)  de Cuisson ..."));
-    QVERIFY(f.LFilms->isVisible());
-    QCOMPARE(f.LFilms->topLevelItemCount(), 0);
-    QCOMPARE(f.Liste->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(Liste(f)->topLevelItemCount(), 0);
+    QCOMPARE(LTDroit(f)->text(), QString());
+    QCOMPARE(LBGauche(f)->text(), QStringLiteral(" 0 Durée(s)  de Cuisson ..."));
+    QVERIFY(LFilms(f)->isVisible());
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 0);
+    QCOMPARE(Liste(f)->cursor().shape(), Qt::ArrowCursor);
 
     // Mode 0 without recipe: the recipe panel stays hidden.
     executer(banc, QStringLiteral("DELETE FROM Cocktails"));
     QTest::mouseClick(banc.controle(QStringLiteral("Bouton_0")), Qt::LeftButton);
     QCOMPARE(tris(), QStringLiteral("0"));
-    QCOMPARE(f.LBGauche->text(), QStringLiteral(" 0 Recette(s) ..."));
-    QVERIFY(f.Scroll0->isHidden());
+    QCOMPARE(LBGauche(f)->text(), QStringLiteral(" 0 Recette(s) ..."));
+    QVERIFY(Scroll0(f)->isHidden());
 }
 
 // ---------------------------------------------------------------------------------
@@ -894,16 +895,16 @@ void TestFrmmain::entreeDejaAfficheeNeFaitRien()
     QCOMPARE(duree->texte(), QStringLiteral("30 minutes"));
     duree->setTexte(QStringLiteral("marque"));
     f.definirListeOrigine(QStringLiteral("B"));
-    choisir(f, f.Liste->topLevelItem(0));
+    choisir(f, Liste(f)->topLevelItem(0));
     QCOMPARE(duree->texte(), QStringLiteral("marque"));
     QCOMPARE(f.ListeOrigine(), QStringLiteral("B"));
 
     // In a group mode the bottom list is not refilled.
     QTest::mouseClick(banc.controle(QStringLiteral("Bouton_5")), Qt::LeftButton);
-    QCOMPARE(f.LFilms->topLevelItemCount(), 2);
-    f.LFilms->clear();
-    choisir(f, f.Liste->topLevelItem(0));
-    QCOMPARE(f.LFilms->topLevelItemCount(), 0);
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 2);
+    LFilms(f)->clear();
+    choisir(f, Liste(f)->topLevelItem(0));
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 0);
 
     // After a fill the first entry is shown anew, though it was the one on show.
     QTest::mouseClick(banc.controle(QStringLiteral("Bouton_0")), Qt::LeftButton);
@@ -925,7 +926,7 @@ void TestFrmmain::surlignageSuitLaSelection()
     reglerTris(QString::number(mode));
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
-    QTreeWidget *liste = f.Liste;
+    QTreeWidget *liste = Liste(f);
     const QColor bleu(0, 0, 255); // &HFF0000
     // Down the list, then back to the first entry.
     QList<int> ordre;
@@ -940,9 +941,9 @@ void TestFrmmain::surlignageSuitLaSelection()
         QCOMPARE(surlignees(liste), QList<QTreeWidgetItem *>{item});
         QVERIFY(item->font(0).bold());
         QCOMPARE(item->foreground(0).color(), bleu);
-        QCOMPARE(f.LTDroit->text(), item->text(0));
-        QCOMPARE(f.LTDroit->property("tag").toString(), QString::number(i + 1));
-        QCOMPARE(f.Scroll0->isVisible(), mode == 0);
+        QCOMPARE(LTDroit(f)->text(), item->text(0));
+        QCOMPARE(LTDroit(f)->property("tag").toString(), QString::number(i + 1));
+        QCOMPARE(Scroll0(f)->isVisible(), mode == 0);
         if (mode == 0) {
             QCOMPARE(f.ListeOrigine(), QStringLiteral("H"));
             QCOMPARE(f.recetteAffichee(),
@@ -960,15 +961,15 @@ void TestFrmmain::surlignageParCle()
     Banc banc;
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
-    QTreeWidgetItem *poulet = entree(f.Liste, QStringLiteral("Poulet basquaise"));
+    QTreeWidgetItem *poulet = entree(Liste(f), QStringLiteral("Poulet basquaise"));
     choisir(f, poulet);
     auto *nouvelle = new QTreeWidgetItem(QStringList{QStringLiteral("Aïoli")});
     nouvelle->setData(0, Qt::UserRole, base::CleListe(9));
-    f.Liste->insertTopLevelItem(0, nouvelle);
-    QTreeWidgetItem *tarte = entree(f.Liste, QStringLiteral("Tarte fine"));
+    Liste(f)->insertTopLevelItem(0, nouvelle);
+    QTreeWidgetItem *tarte = entree(Liste(f), QStringLiteral("Tarte fine"));
     choisir(f, tarte);
-    QCOMPARE(surlignees(f.Liste), QList<QTreeWidgetItem *>{tarte});
-    QCOMPARE(f.LTDroit->property("tag").toString(), QStringLiteral("5"));
+    QCOMPARE(surlignees(Liste(f)), QList<QTreeWidgetItem *>{tarte});
+    QCOMPARE(LTDroit(f)->property("tag").toString(), QStringLiteral("5"));
     QCOMPARE(f.cleSurlignee(), base::CleListe(4));
 }
 
@@ -1214,7 +1215,7 @@ void TestFrmmain::basculeEchouee()
     reglerTris(QStringLiteral("1"));
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
-    const QStringList avant = textes(f.Liste);
+    const QStringList avant = textes(Liste(f));
     QVERIFY(!avant.isEmpty());
     {
         base::Connexion occupe = base::Connexion::ouvrir(base::ParametresBase::courants());
@@ -1224,12 +1225,12 @@ void TestFrmmain::basculeEchouee()
     QCOMPARE(tris(), QStringLiteral("1"));
     QVERIFY(!banc.controle(QStringLiteral("Bouton_6"))->estEnfonce());
     QCOMPARE(banc.controle(QStringLiteral("Bouton_1"))->couleurTexte(), QColor(Qt::black));
-    QCOMPARE(f.Liste->property("tag").toString(), QStringLiteral("1"));
-    QCOMPARE(f.LTGauche->text(), DefinitionTris().at(1).titre);
+    QCOMPARE(Liste(f)->property("tag").toString(), QStringLiteral("1"));
+    QCOMPARE(LTGauche(f)->text(), DefinitionTris().at(1).titre);
     // The book was held for both fills: the marked button refills the list.
-    QVERIFY(textes(f.Liste).isEmpty());
+    QVERIFY(textes(Liste(f)).isEmpty());
     QTest::mouseClick(banc.controle(QStringLiteral("Bouton_1")), Qt::LeftButton);
-    QCOMPARE(textes(f.Liste), avant);
+    QCOMPARE(textes(Liste(f)), avant);
     QVERIFY(!banc.controle(QStringLiteral("Bouton_1"))->estEnfonce());
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(tris(), QStringLiteral("1"));
@@ -1242,12 +1243,12 @@ void TestFrmmain::popGareeHorsDesEcrans()
     reglerTris(QStringLiteral("99"));
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
-    QVERIFY(f.pop->isVisible());
+    QVERIFY(pop(f)->isVisible());
     for (const QScreen *ecran : QGuiApplication::screens())
-        QVERIFY2(!ecran->geometry().intersects(f.pop->frameGeometry()), qPrintable(ecran->name()));
+        QVERIFY2(!ecran->geometry().intersects(pop(f)->frameGeometry()), qPrintable(ecran->name()));
     // A window manager that pulls it onto the screen finds it behind the main window.
-    f.pop->move(10, 10);
-    QTRY_VERIFY(f.geometry().contains(f.pop->geometry()));
+    pop(f)->move(10, 10);
+    QTRY_VERIFY(f.geometry().contains(pop(f)->geometry()));
 }
 
 void TestFrmmain::editeursAuPointeurDesListes()
@@ -1256,10 +1257,10 @@ void TestFrmmain::editeursAuPointeurDesListes()
     reglerTris(QStringLiteral("99"));
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
-    for (QComboBox *e : {f.LCategorie, f.LMateriel, f.LVerre, f.LCout, f.LDiff})
+    for (QComboBox *e : {LCategorie(f), LMateriel(f), LVerre(f), LCout(f), LDiff(f)})
         QCOMPARE(e->cursor().shape(), Frmmain::CurseurListes);
     QTest::mouseClick(banc.controle(QStringLiteral("Bouton_0")), Qt::LeftButton);
-    QCOMPARE(f.Liste->cursor().shape(), Frmmain::CurseurListes);
+    QCOMPARE(Liste(f)->cursor().shape(), Frmmain::CurseurListes);
 }
 
 // A failed read once left the title of one recipe over the fields of the one shown
@@ -1273,7 +1274,7 @@ void TestFrmmain::lectureEchoueeVideLePanneau()
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
     f.AfficherRecette(1);
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
-    QVERIFY(!f.Saisie[0]->toPlainText().isEmpty());
+    QVERIFY(!Saisie(f, 0)->toPlainText().isEmpty());
     {
         // Another connection holds the book: every read of the display fails.
         base::Connexion occupe = base::Connexion::ouvrir(base::ParametresBase::courants());
@@ -1282,10 +1283,10 @@ void TestFrmmain::lectureEchoueeVideLePanneau()
     QVERIFY(!f.recetteAffichee());
     for (int i = 0; i < 7; ++i)
         QCOMPARE(banc.controle(QStringLiteral("Data_%1").arg(i))->texte(), QString());
-    QVERIFY(f.Saisie[0]->toPlainText().isEmpty());
-    QVERIFY(f.Saisie[1]->toPlainText().isEmpty());
-    QVERIFY(f.Photo->pixmap().isNull());
-    QCOMPARE(f.CadrePhoto->texte(), QStringLiteral("Pas de photo"));
+    QVERIFY(Saisie(f, 0)->toPlainText().isEmpty());
+    QVERIFY(Saisie(f, 1)->toPlainText().isEmpty());
+    QVERIFY(Photo(f)->pixmap().isNull());
+    QCOMPARE(CadrePhoto(f)->texte(), QStringLiteral("Pas de photo"));
     QCOMPARE(lignesAffichees(f),
              (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
@@ -1309,7 +1310,7 @@ void TestFrmmain::numeroSansRecette()
     QStringList avant;
     for (int i = 0; i < 7; ++i)
         avant << banc.controle(QStringLiteral("Data_%1").arg(i))->texte();
-    const QString preparation = f.Saisie[0]->toHtml();
+    const QString preparation = Saisie(f, 0)->toHtml();
 
     f.AfficherRecette(999);
 
@@ -1317,9 +1318,9 @@ void TestFrmmain::numeroSansRecette()
     for (int i = 0; i < 7; ++i)
         apres << banc.controle(QStringLiteral("Data_%1").arg(i))->texte();
     QCOMPARE(apres, avant);
-    QCOMPARE(f.Saisie[0]->toHtml(), preparation);
-    QVERIFY(!f.Photo->pixmap().isNull());
-    QCOMPARE(f.CadrePhoto->texte(), QString());
+    QCOMPARE(Saisie(f, 0)->toHtml(), preparation);
+    QVERIFY(!Photo(f)->pixmap().isNull());
+    QCOMPARE(CadrePhoto(f)->texte(), QString());
     QCOMPARE(lignesAffichees(f),
              (QList<LigneAffichee>{{{"", "", false}, {"", "", false}, {"", "", false}}}));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
@@ -1339,17 +1340,17 @@ void TestFrmmain::parcoursSansEcriture()
     const QDateTime modifie = QFileInfo(banc.db()).lastModified();
 
     int recettes = 0;
-    for (int i = 0; i < f.Liste->topLevelItemCount(); ++i, ++recettes)
-        choisir(f, f.Liste->topLevelItem(i));
+    for (int i = 0; i < Liste(f)->topLevelItemCount(); ++i, ++recettes)
+        choisir(f, Liste(f)->topLevelItem(i));
     int groupes = 0;
     for (int mode = 1; mode <= 7; ++mode) {
         QTest::mouseClick(banc.controle(QStringLiteral("Bouton_%1").arg(mode)), Qt::LeftButton);
         QCOMPARE(tris(), QString::number(mode));
-        for (int i = 0; i < f.Liste->topLevelItemCount(); ++i, ++groupes) {
-            choisir(f, f.Liste->topLevelItem(i));
-            for (int j = 0; j < f.LFilms->topLevelItemCount(); ++j)
+        for (int i = 0; i < Liste(f)->topLevelItemCount(); ++i, ++groupes) {
+            choisir(f, Liste(f)->topLevelItem(i));
+            for (int j = 0; j < LFilms(f)->topLevelItemCount(); ++j)
                 f.AfficherRecette(
-                    base::NumeroDeCle(f.LFilms->topLevelItem(j)->data(0, Qt::UserRole).toString())
+                    base::NumeroDeCle(LFilms(f)->topLevelItem(j)->data(0, Qt::UserRole).toString())
                         .value());
         }
     }

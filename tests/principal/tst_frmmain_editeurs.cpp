@@ -1,6 +1,7 @@
 // The recipe panel edited in place, driven through its named controls on the known
 // book of LivreTest: the value fields' editors, the ingredient rows, the two texts and
 // the photo frame. Every edit must show again once the recipe is selected anew.
+#include "ControlesFrmmain.h"
 #include "LivreTest.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
@@ -61,18 +62,18 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop.get();
+        QPointer<QWidget> tache = pop(*fenetre);
         fenetre.reset();
-        delete pop.data();
+        delete tache.data();
     }
     Frmmain &f() { return *fenetre; }
 
     // Selects a recipe of the top list as the user does.
     void afficher(const QString &titre)
     {
-        const auto trouvees = fenetre->Liste->findItems(titre, Qt::MatchExactly);
+        const auto trouvees = Liste(*fenetre)->findItems(titre, Qt::MatchExactly);
         QVERIFY(!trouvees.isEmpty());
-        fenetre->Liste->setCurrentItem(trouvees.first());
+        Liste(*fenetre)->setCurrentItem(trouvees.first());
         fenetre->ListeHaute();
     }
     // Another recipe, then this one again: what the panel shows is what is stored.
@@ -115,17 +116,17 @@ struct Banc
     QStringList rangees() const
     {
         QStringList r;
-        for (int i = 0; i < fenetre->Ingre.size(); ++i)
-            r << fenetre->Quantite[i]->texte() + "|" + fenetre->Mesure[i]->texte() + "|" +
-                     fenetre->Ingre[i]->texte();
+        for (int i = 0; i < nombreLignes(*fenetre); ++i)
+            r << Quantite(*fenetre, i)->texte() + "|" + Mesure(*fenetre, i)->texte() + "|" +
+                     Ingre(*fenetre, i)->texte();
         return r;
     }
 };
 
 QComboBox *editeurDe(Frmmain &f, int i)
 {
-    QComboBox *editeurs[7] = {f.LVerre,  f.LMateriel,  f.LCout,     f.LDiff,
-                              f.LTeneur, f.LDureeReal, f.LCategorie};
+    QComboBox *editeurs[7] = {LVerre(f),  LMateriel(f),  LCout(f),     LDiff(f),
+                              LTeneur(f), LDureeReal(f), LCategorie(f)};
     return editeurs[i];
 }
 
@@ -133,8 +134,8 @@ QComboBox *editeurDe(Frmmain &f, int i)
 QStringList contenuEditeurs(Frmmain &f)
 {
     QStringList contenu;
-    for (QComboBox *e : {f.LCategorie, f.LVerre, f.LMateriel, f.LMesure, f.LQuantite, f.LIngre,
-                         f.LDureeReal, f.LTeneur, f.LCout, f.LDiff}) {
+    for (QComboBox *e : {LCategorie(f), LVerre(f), LMateriel(f), LMesure(f), LQuantite(f),
+                         LIngre(f), LDureeReal(f), LTeneur(f), LCout(f), LDiff(f)}) {
         QStringList entrees;
         for (int i = 0; i < e->count(); ++i)
             entrees << e->itemText(i);
@@ -273,14 +274,14 @@ void TestFrmmainEditeurs::champs()
     QStringList attendues = table.isEmpty() ? QStringList() : banc.entrees(table);
     if (!ajoutee.isEmpty())
         attendues << ajoutee;
-    const QString avant = f.Data[data]->texte();
+    const QString avant = Data(f, data)->texte();
     const QByteArray livreAvant = banc.livreEntier();
     const QVariant autreRecette = banc.champ(3, PositionDuChamp[data]);
 
-    QTest::mouseClick(f.Data[data], Qt::LeftButton);
+    QTest::mouseClick(Data(f, data), Qt::LeftButton);
     QVERIFY(e->isVisible());
-    QCOMPARE(e->pos(), f.Data[data]->pos());
-    QVERIFY(!f.Data[data]->estEnfonce());
+    QCOMPARE(e->pos(), Data(f, data)->pos());
+    QVERIFY(!Data(f, data)->estEnfonce());
     if (tape)
         taper(e, texte);
     else
@@ -289,13 +290,13 @@ void TestFrmmainEditeurs::champs()
     QVERIFY(banc.repondeur.messages.empty());
     if (legende.isEmpty()) {
         QVERIFY(e->isVisible());
-        QCOMPARE(f.Data[data]->texte(), avant);
+        QCOMPARE(Data(f, data)->texte(), avant);
         QCOMPARE(banc.livreEntier(), livreAvant);
         return;
     }
     QVERIFY(!e->isVisible());
-    QCOMPARE(f.Data[data]->texte(), legende);
-    QCOMPARE(f.Data[data]->toolTip().isEmpty(), false);
+    QCOMPARE(Data(f, data)->texte(), legende);
+    QCOMPARE(Data(f, data)->toolTip().isEmpty(), false);
     const QVariant stocke = banc.champ(1, PositionDuChamp[data]);
     QCOMPARE(stocke.isNull(), cle.isNull());
     if (!cle.isNull())
@@ -303,11 +304,11 @@ void TestFrmmainEditeurs::champs()
     if (!table.isEmpty())
         QCOMPARE(banc.entrees(table), attendues);
     if (data == 2 || data == 3)
-        QCOMPARE(f.Data[data]->property("tag").toString(), cle.toString());
+        QCOMPARE(Data(f, data)->property("tag").toString(), cle.toString());
     // The other recipes keep their values.
     QCOMPARE(banc.champ(3, PositionDuChamp[data]), autreRecette);
     banc.afficherDeNouveau();
-    QCOMPARE(f.Data[data]->texte(), legende);
+    QCOMPARE(Data(f, data)->texte(), legende);
 }
 
 void TestFrmmainEditeurs::ouvertureSansEcriture()
@@ -317,12 +318,12 @@ void TestFrmmainEditeurs::ouvertureSansEcriture()
     Frmmain &f = banc.f();
     const QByteArray avant = banc.livreEntier();
     for (int i = 0; i < 7; ++i) {
-        QTest::mouseClick(f.Data[i], Qt::LeftButton);
+        QTest::mouseClick(Data(f, i), Qt::LeftButton);
         QVERIFY(editeurDe(f, i)->isVisible());
         for (int j = 0; j < 7; ++j)
             QCOMPARE(editeurDe(f, j)->isVisible(), i == j);
         if (i >= 2)
-            QCOMPARE(editeurDe(f, i)->currentText(), f.Data[i]->texte());
+            QCOMPARE(editeurDe(f, i)->currentText(), Data(f, i)->texte());
     }
     QCOMPARE(banc.livreEntier(), avant);
 }
@@ -333,11 +334,11 @@ void TestFrmmainEditeurs::listesApresLePremierAffichage()
     // paint the editors hold what the recipe's selection gives them.
     Banc banc(false);
     Frmmain &f = banc.f();
-    for (QComboBox *e : {f.LCategorie, f.LVerre, f.LMateriel, f.LMesure, f.LQuantite, f.LIngre,
-                         f.LDureeReal, f.LTeneur})
+    for (QComboBox *e : {LCategorie(f), LVerre(f), LMateriel(f), LMesure(f), LQuantite(f),
+                         LIngre(f), LDureeReal(f), LTeneur(f)})
         QCOMPARE(e->count(), 0);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QTRY_VERIFY(f.LIngre->count() > 0);
+    QTRY_VERIFY(LIngre(f)->count() > 0);
     const QStringList apresAffichage = contenuEditeurs(f);
     f.ChargerLesListesCombo();
     QCOMPARE(apresAffichage, contenuEditeurs(f));
@@ -357,17 +358,17 @@ void TestFrmmainEditeurs::editeurOuvertAvantLePremierAffichage()
     QFETCH(int, data);
     Banc banc(false);
     Frmmain &f = banc.f();
-    QComboBox *e = data >= 0 ? editeurDe(f, data) : f.LIngre;
-    (data >= 0 ? f.Data[data] : f.Ingre[0])->setEnfonce(true);
+    QComboBox *e = data >= 0 ? editeurDe(f, data) : LIngre(f);
+    (data >= 0 ? Data(f, data) : Ingre(f, 0))->setEnfonce(true);
     QVERIFY(e->isVisible());
     if (data != 0 && data != 1)
-        QCOMPARE(e->currentText(), data >= 0 ? f.Data[data]->texte() : f.Ingre[0]->texte());
+        QCOMPARE(e->currentText(), data >= 0 ? Data(f, data)->texte() : Ingre(f, 0)->texte());
     const QStringList ouvert = contenuEditeurs(f);
     f.ChargerLesListesCombo();
     if (data >= 0)
-        f.Data[data]->setEnfonce(true);
+        Data(f, data)->setEnfonce(true);
     else
-        f.Ingre[0]->setEnfonce(true);
+        Ingre(f, 0)->setEnfonce(true);
     QCOMPARE(ouvert, contenuEditeurs(f));
 }
 
@@ -375,12 +376,12 @@ void TestFrmmainEditeurs::editeursCachesParLeDefilement()
 {
     Banc banc;
     Frmmain &f = banc.f();
-    QTest::mouseClick(f.Data[6], Qt::LeftButton);
-    QVERIFY(f.LCategorie->isVisible());
-    QScrollBar *barre = f.Scroll0->verticalScrollBar();
+    QTest::mouseClick(Data(f, 6), Qt::LeftButton);
+    QVERIFY(LCategorie(f)->isVisible());
+    QScrollBar *barre = Scroll0(f)->verticalScrollBar();
     QVERIFY(barre->maximum() > 0);
     barre->setValue(barre->value() + 20);
-    QVERIFY(!f.LCategorie->isVisible());
+    QVERIFY(!LCategorie(f)->isVisible());
 }
 
 void TestFrmmainEditeurs::panneauImmobile_data()
@@ -404,17 +405,17 @@ void TestFrmmainEditeurs::panneauImmobile()
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QComboBox *e = editeurDe(f, data);
-    QTest::mouseClick(f.Data[data], Qt::LeftButton);
+    QTest::mouseClick(Data(f, data), Qt::LeftButton);
     QVERIFY(e->isVisible());
     // The user's click on the editor gives it the focus.
     e->setFocus(Qt::MouseFocusReason);
     QVERIFY(e->hasFocus());
     choisir(e, texte);
     QVERIFY(!e->isVisible());
-    QCOMPARE(f.Data[data]->texte(), texte);
-    QCOMPARE(f.ContenuRecette->pos(), QPoint(0, 0));
+    QCOMPARE(Data(f, data)->texte(), texte);
+    QCOMPARE(ContenuRecette(f)->pos(), QPoint(0, 0));
     banc.afficherDeNouveau();
-    QCOMPARE(f.ContenuRecette->pos(), QPoint(0, 0));
+    QCOMPARE(ContenuRecette(f)->pos(), QPoint(0, 0));
 }
 
 void TestFrmmainEditeurs::lignes_data()
@@ -481,8 +482,8 @@ void TestFrmmainEditeurs::lignes()
     banc.afficher(recette);
     const qint64 numero = *f.recetteAffichee();
     const QStringList mesures = banc.entrees("Mesure");
-    BoutonImage *partie = (colonne == 0 ? f.Quantite : colonne == 1 ? f.Mesure : f.Ingre)[rangee];
-    QComboBox *e = QList<QComboBox *>{f.LQuantite, f.LMesure, f.LIngre}[colonne];
+    BoutonImage *partie = (colonne == 0 ? Quantite : colonne == 1 ? Mesure : Ingre)(f, rangee);
+    QComboBox *e = QList<QComboBox *>{LQuantite(f), LMesure(f), LIngre(f)}[colonne];
 
     QTest::mouseClick(partie, Qt::LeftButton);
     QVERIFY(e->isVisible());
@@ -507,11 +508,11 @@ void TestFrmmainEditeurs::ligneEntreeNeStockeRien()
     Banc banc;
     Frmmain &f = banc.f();
     const QByteArray avant = banc.livreEntier();
-    QTest::mouseClick(f.Ingre[0], Qt::LeftButton);
-    choisir(f.LIngre, QStringLiteral("poulet"));
-    QVERIFY(f.LIngre->isVisible());
-    taper(f.LIngre, QStringLiteral("céleri"));
-    QVERIFY(f.LIngre->isVisible());
+    QTest::mouseClick(Ingre(f, 0), Qt::LeftButton);
+    choisir(LIngre(f), QStringLiteral("poulet"));
+    QVERIFY(LIngre(f)->isVisible());
+    taper(LIngre(f), QStringLiteral("céleri"));
+    QVERIFY(LIngre(f)->isVisible());
     QCOMPARE(banc.livreEntier(), avant);
 }
 
@@ -520,7 +521,7 @@ void TestFrmmainEditeurs::textesEnregistresALaFrappe()
     Banc banc;
     Frmmain &f = banc.f();
     for (int i = 0; i < 2; ++i) {
-        QTextEdit *s = f.Saisie[i];
+        QTextEdit *s = Saisie(f, i);
         s->moveCursor(QTextCursor::End);
         frapper(s, QStringLiteral("ok"));
         // Each key stores the whole formatted text at once.
@@ -528,8 +529,8 @@ void TestFrmmainEditeurs::textesEnregistresALaFrappe()
         QVERIFY(s->toPlainText().endsWith("ok"));
     }
     banc.afficherDeNouveau();
-    QVERIFY(f.Saisie[0]->toPlainText().endsWith("ok"));
-    QVERIFY(f.Saisie[1]->toPlainText().endsWith("ok"));
+    QVERIFY(Saisie(f, 0)->toPlainText().endsWith("ok"));
+    QVERIFY(Saisie(f, 1)->toPlainText().endsWith("ok"));
     // The recipe shown in between kept its texts.
     QVERIFY(banc.champ(4, 6).isNull());
 }
@@ -554,7 +555,7 @@ void TestFrmmainEditeurs::couleurDeLaSelection()
     QFETCH(bool, coloree);
     Banc banc;
     Frmmain &f = banc.f();
-    QTextEdit *s = f.Saisie[0];
+    QTextEdit *s = Saisie(f, 0);
     QTextCursor curseur(s->document());
     curseur.setPosition(0);
     if (selection)
@@ -575,7 +576,7 @@ void TestFrmmainEditeurs::couleurDeLaSelection()
     }
     QCOMPARE(banc.champ(1, 6).toString(), s->toHtml());
     banc.afficherDeNouveau();
-    QTextCursor relu(f.Saisie[0]->document());
+    QTextCursor relu(Saisie(f, 0)->document());
     relu.setPosition(1);
     QCOMPARE(relu.charFormat().foreground().color(), QColor(Qt::red));
 }
@@ -604,22 +605,22 @@ void TestFrmmainEditeurs::photoChoisie()
         image.fill(Qt::green);
         QVERIFY(image.save(chemin, "PNG"));
     }
-    QTest::mouseClick(f.Data[6], Qt::LeftButton);
+    QTest::mouseClick(Data(f, 6), Qt::LeftButton);
     banc.repondeur.reponsesFichier.push_back(chemin.isEmpty() ? std::nullopt
                                                               : std::optional<QString>(chemin));
     const QByteArray avant = banc.livreEntier();
-    QTest::mousePress(f.CadrePhoto, Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(!f.LCategorie->isVisible());
+    QTest::mousePress(CadrePhoto(f), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!LCategorie(f)->isVisible());
     QCOMPARE(banc.repondeur.fichiers.size(), size_t(1));
     if (!stockee) {
         QCOMPARE(banc.livreEntier(), avant);
         return;
     }
     QCOMPARE(banc.champ(1, 4).toString(), chemin);
-    QCOMPARE(f.Photo->pixmap().size(), QSize(120, 60));
+    QCOMPARE(Photo(f)->pixmap().size(), QSize(120, 60));
     banc.afficherDeNouveau();
-    QCOMPARE(f.Photo->pixmap().size(), QSize(120, 60));
-    QCOMPARE(f.CadrePhoto->texte(), QString());
+    QCOMPARE(Photo(f)->pixmap().size(), QSize(120, 60));
+    QCOMPARE(CadrePhoto(f)->texte(), QString());
 }
 
 void TestFrmmainEditeurs::menuPhotoAuBoutonDroit()
@@ -629,12 +630,12 @@ void TestFrmmainEditeurs::menuPhotoAuBoutonDroit()
     QSignalSpy menu(&f, &Frmmain::menuPhotoDemande);
     QStringList ouverts;
     Pop::ouvertureMenu() = [&](QMenu &m) { ouverts << m.objectName(); };
-    QTest::mouseClick(f.Data[5], Qt::LeftButton);
-    QTest::mousePress(f.CadrePhoto, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseClick(Data(f, 5), Qt::LeftButton);
+    QTest::mousePress(CadrePhoto(f), Qt::RightButton, {}, QPoint(3, 3));
     QCOMPARE(menu.size(), 1);
     QCOMPARE(ouverts, QStringList{"Menu2"});
     Pop::ouvertureMenu() = {};
-    QVERIFY(f.LDureeReal->isVisible());
+    QVERIFY(LDureeReal(f)->isVisible());
     QVERIFY(banc.repondeur.fichiers.empty());
 }
 

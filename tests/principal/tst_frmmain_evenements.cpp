@@ -1,6 +1,7 @@
 // The main window's browsing and frame, driven like a user drives them: sort buttons,
 // list clicks, arrow keys, renames, right button, tool bar, minimise and quit, on the
 // small known book of LivreTest.
+#include "ControlesFrmmain.h"
 #include "DoubleClic.h"
 #include "LivreTest.h"
 #include "QuandModal.h"
@@ -167,8 +168,8 @@ void renommer(QTreeWidget *liste, QTreeWidgetItem *e, const QString &texte,
 QList<QColor> couleursTris(Frmmain &f)
 {
     QList<QColor> c;
-    for (BoutonImage *b : f.Bouton)
-        c << b->couleurTexte();
+    for (int i = 0; i < 8; ++i)
+        c << Bouton(f, i)->couleurTexte();
     return c;
 }
 
@@ -271,11 +272,11 @@ void TestFrmmainEvenements::basculeDeTri()
     const QList<QColor> avant = couleursTris(f);
     QCOMPARE(avant[depart], Noir);
 
-    QTest::mouseClick(f.Bouton[cible], Qt::LeftButton);
+    QTest::mouseClick(Bouton(f, cible), Qt::LeftButton);
 
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QString::number(cible));
-    QCOMPARE(f.Liste->topLevelItemCount(), entrees);
-    QVERIFY(!f.Bouton[cible]->estEnfonce());
+    QCOMPARE(Liste(f)->topLevelItemCount(), entrees);
+    QVERIFY(!Bouton(f, cible)->estEnfonce());
     QList<QColor> attendu = avant;
     attendu[depart] = Blanc;
     attendu[cible] = Noir;
@@ -290,14 +291,14 @@ void TestFrmmainEvenements::basculeEchoueeGardeLeModeEnVigueur()
     Frmmain &f = banc.f();
     {
         base::Connexion tenue = base::Connexion::ouvrir();
-        QTest::mouseClick(f.Bouton[1], Qt::LeftButton);
+        QTest::mouseClick(Bouton(f, 1), Qt::LeftButton);
     }
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QStringLiteral("0"));
     QList<QColor> attendu(8, Blanc);
     attendu[0] = Noir;
     QCOMPARE(couleursTris(f), attendu);
-    QVERIFY(!f.Bouton[1]->estEnfonce());
+    QVERIFY(!Bouton(f, 1)->estEnfonce());
 }
 
 void TestFrmmainEvenements::triEnVigueurNOuvreRien()
@@ -307,16 +308,16 @@ void TestFrmmainEvenements::triEnVigueurNOuvreRien()
     {
         // Any opening of the database while this one holds it fails and is reported.
         base::Connexion tenue = base::Connexion::ouvrir();
-        QTest::mouseClick(f.Bouton[3], Qt::LeftButton);
-        QVERIFY(f.Bouton[3]->estEnfonce());
-        QTest::mouseClick(f.Bouton[3], Qt::LeftButton);
-        QVERIFY(!f.Bouton[3]->estEnfonce());
+        QTest::mouseClick(Bouton(f, 3), Qt::LeftButton);
+        QVERIFY(Bouton(f, 3)->estEnfonce());
+        QTest::mouseClick(Bouton(f, 3), Qt::LeftButton);
+        QVERIFY(!Bouton(f, 3)->estEnfonce());
         QVERIFY(banc.repondeur.messages.empty());
-        QCOMPARE(f.Bouton[3]->couleurTexte(), Noir);
-        QCOMPARE(f.Liste->topLevelItemCount(), 5);
+        QCOMPARE(Bouton(f, 3)->couleurTexte(), Noir);
+        QCOMPARE(Liste(f)->topLevelItemCount(), 5);
 
         // The probe works: another mode would have opened the book.
-        QTest::mouseClick(f.Bouton[0], Qt::LeftButton);
+        QTest::mouseClick(Bouton(f, 0), Qt::LeftButton);
         QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     }
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleTris), QStringLiteral("3"));
@@ -326,21 +327,21 @@ void TestFrmmainEvenements::survolDesTris()
 {
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    entrer(f.Bouton[2]);
-    QCOMPARE(f.Bouton[2]->couleurTexte(), Jaune);
-    sortir(f.Bouton[2]);
-    QCOMPARE(f.Bouton[2]->couleurTexte(), Blanc);
-    entrer(f.Bouton[0]);
-    QCOMPARE(f.Bouton[0]->couleurTexte(), Noir);
-    sortir(f.Bouton[0]);
-    QCOMPARE(f.Bouton[0]->couleurTexte(), Noir);
+    entrer(Bouton(f, 2));
+    QCOMPARE(Bouton(f, 2)->couleurTexte(), Jaune);
+    sortir(Bouton(f, 2));
+    QCOMPARE(Bouton(f, 2)->couleurTexte(), Blanc);
+    entrer(Bouton(f, 0));
+    QCOMPARE(Bouton(f, 0)->couleurTexte(), Noir);
+    sortir(Bouton(f, 0));
+    QCOMPARE(Bouton(f, 0)->couleurTexte(), Noir);
 
     // Hovered while it becomes the mode in force: leaving keeps it black.
-    entrer(f.Bouton[5]);
-    QTest::mouseClick(f.Bouton[5], Qt::LeftButton);
-    sortir(f.Bouton[5]);
-    QCOMPARE(f.Bouton[5]->couleurTexte(), Noir);
-    QCOMPARE(f.Bouton[0]->couleurTexte(), Blanc);
+    entrer(Bouton(f, 5));
+    QTest::mouseClick(Bouton(f, 5), Qt::LeftButton);
+    sortir(Bouton(f, 5));
+    QCOMPARE(Bouton(f, 5)->couleurTexte(), Noir);
+    QCOMPARE(Bouton(f, 0)->couleurTexte(), Blanc);
 }
 
 // --- list clicks and renames ---
@@ -349,33 +350,33 @@ void TestFrmmainEvenements::clicBasAfficheLaRecette()
 {
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("30 minutes")));
-    QCOMPARE(f.LFilms->topLevelItemCount(), 2);
-    QVERIFY(f.Scroll0->isHidden());
-    QVERIFY(f.Outils[2]->isHidden());
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("30 minutes")));
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 2);
+    QVERIFY(Scroll0(f)->isHidden());
+    QVERIFY(Outils(f, 2)->isHidden());
 
-    f.LCout->show();
-    cliquer(f.LFilms, entree(f.LFilms, QStringLiteral("Poulet basquaise")));
+    LCout(f)->show();
+    cliquer(LFilms(f), entree(LFilms(f), QStringLiteral("Poulet basquaise")));
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("Poulet basquaise"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("Poulet basquaise"));
     QCOMPARE(f.ListeOrigine(), QStringLiteral("B"));
-    QVERIFY(!f.Outils[2]->isHidden());
-    QVERIFY(!f.LBtn[2]->isHidden());
-    QVERIFY(!f.Scroll0->isHidden());
-    QVERIFY(f.LCout->isHidden());
-    QCOMPARE(f.LCategorie->currentText(), QStringLiteral("30 minutes"));
+    QVERIFY(!Outils(f, 2)->isHidden());
+    QVERIFY(!LBtn(f, 2)->isHidden());
+    QVERIFY(!Scroll0(f)->isHidden());
+    QVERIFY(LCout(f)->isHidden());
+    QCOMPARE(LCategorie(f)->currentText(), QStringLiteral("30 minutes"));
 }
 
 void TestFrmmainEvenements::clicBasSurListeVide()
 {
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("1 heure")));
-    QCOMPARE(f.LFilms->topLevelItemCount(), 0);
-    f.LCout->show();
-    QTest::mouseClick(f.LFilms->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    QVERIFY(f.LCout->isHidden());
-    QVERIFY(f.Scroll0->isHidden());
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("1 heure")));
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 0);
+    LCout(f)->show();
+    QTest::mouseClick(LFilms(f)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(LCout(f)->isHidden());
+    QVERIFY(Scroll0(f)->isHidden());
     QVERIFY(!f.recetteAffichee());
     QCOMPARE(f.ListeOrigine(), QString());
 }
@@ -396,23 +397,23 @@ void TestFrmmainEvenements::edition()
     QFETCH(bool, editeur);
     Banc banc(QString::number(mode));
     Frmmain &f = banc.f();
-    QTreeWidgetItem *premiere = f.Liste->topLevelItem(0);
+    QTreeWidgetItem *premiere = Liste(f)->topLevelItem(0);
     QVERIFY(premiere->isSelected());
 
     // A click on the selected entry's text starts the edit, only where names can change.
-    cliquer(f.Liste, premiere);
-    QCOMPARE(f.Liste->editTriggers(),
+    cliquer(Liste(f), premiere);
+    QCOMPARE(Liste(f)->editTriggers(),
              QAbstractItemView::EditTriggers(editeur ? QAbstractItemView::SelectedClicked
                                                      : QAbstractItemView::NoEditTriggers));
     if (editeur) {
-        QTRY_VERIFY(editeurDe(f.Liste));
+        QTRY_VERIFY(editeurDe(Liste(f)));
         return;
     }
     // With no edit trigger left, the view starts no delayed edit either.
-    QVERIFY(!editeurDe(f.Liste));
+    QVERIFY(!editeurDe(Liste(f)));
     // Nor does an edit asked for by the program open one on the fixed words.
-    f.Liste->editItem(premiere, 0);
-    QVERIFY(!editeurDe(f.Liste));
+    Liste(f)->editItem(premiere, 0);
+    QVERIFY(!editeurDe(Liste(f)));
 }
 
 void TestFrmmainEvenements::perteDeFocusRendLEditionManuelle()
@@ -421,22 +422,22 @@ void TestFrmmainEvenements::perteDeFocusRendLEditionManuelle()
     Frmmain &f = banc.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Liste->setFocus();
-    cliquer(f.Liste, f.Liste->topLevelItem(1));
-    QCOMPARE(f.Liste->editTriggers(),
+    Liste(f)->setFocus();
+    cliquer(Liste(f), Liste(f)->topLevelItem(1));
+    QCOMPARE(Liste(f)->editTriggers(),
              QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked));
 
     // Its own editor taking the focus is no loss of focus.
-    f.Liste->editItem(f.Liste->topLevelItem(1), 0);
-    QVERIFY(editeurDe(f.Liste));
-    editeurDe(f.Liste)->setFocus();
-    QCOMPARE(f.Liste->editTriggers(),
+    Liste(f)->editItem(Liste(f)->topLevelItem(1), 0);
+    QVERIFY(editeurDe(Liste(f)));
+    editeurDe(Liste(f))->setFocus();
+    QCOMPARE(Liste(f)->editTriggers(),
              QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked));
-    QTest::keyClick(editeurDe(f.Liste), Qt::Key_Escape);
+    QTest::keyClick(editeurDe(Liste(f)), Qt::Key_Escape);
 
-    f.Liste->setFocus();
-    f.Saisie[0]->setFocus();
-    QCOMPARE(f.Liste->editTriggers(),
+    Liste(f)->setFocus();
+    Saisie(f, 0)->setFocus();
+    QCOMPARE(Liste(f)->editTriggers(),
              QAbstractItemView::EditTriggers(QAbstractItemView::NoEditTriggers));
 }
 
@@ -458,20 +459,20 @@ void TestFrmmainEvenements::renommageBas()
     QFETCH(QString, titre);
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("30 minutes")));
-    QTreeWidgetItem *poulet = entree(f.LFilms, QStringLiteral("Poulet basquaise"));
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("30 minutes")));
+    QTreeWidgetItem *poulet = entree(LFilms(f), QStringLiteral("Poulet basquaise"));
     const bool memeTexte = texte == poulet->text(0);
     {
         // With the book held, any write would fail and be reported.
         std::optional<base::Connexion> tenue;
         if (memeTexte)
             tenue.emplace(base::Connexion::ouvrir());
-        renommer(f.LFilms, poulet, texte);
+        renommer(LFilms(f), poulet, texte);
     }
     QVERIFY(banc.repondeur.messages.empty());
     QCOMPARE(banc.titreRecette(1), titre);
     QCOMPARE(poulet->text(0), titre);
-    QCOMPARE(f.LFilms->topLevelItemCount(), 2);
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 2);
 }
 
 void TestFrmmainEvenements::renommageHaut_data()
@@ -528,10 +529,10 @@ void TestFrmmainEvenements::renommageHaut()
     Frmmain &f = banc.f();
     const QStringList titres = {banc.titreRecette(1), banc.titreRecette(2), banc.titreRecette(3),
                                 banc.titreRecette(4), banc.titreRecette(5)};
-    QTreeWidgetItem *e = entree(f.Liste, avant);
+    QTreeWidgetItem *e = entree(Liste(f), avant);
     QVERIFY(e);
 
-    renommer(f.Liste, e, apres);
+    renommer(Liste(f), e, apres);
 
     QVERIFY(banc.repondeur.messages.empty());
     QCOMPARE(Banc::lire(table, champ, cle, numero), apres);
@@ -547,11 +548,11 @@ void TestFrmmainEvenements::renommageHautMemeTexteEcrit()
 {
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    QTreeWidgetItem *e = entree(f.Liste, QStringLiteral("1 heure"));
+    QTreeWidgetItem *e = entree(Liste(f), QStringLiteral("1 heure"));
     {
         // The same text is written again: the write meets the held book and fails.
         base::Connexion tenue = base::Connexion::ouvrir();
-        renommer(f.Liste, e, QStringLiteral("1 heure"));
+        renommer(Liste(f), e, QStringLiteral("1 heure"));
     }
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
 }
@@ -560,10 +561,10 @@ void TestFrmmainEvenements::renommageRefuseRestaureLeTexte()
 {
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    QTreeWidgetItem *e = entree(f.Liste, QStringLiteral("1 heure"));
+    QTreeWidgetItem *e = entree(Liste(f), QStringLiteral("1 heure"));
     {
         base::Connexion tenue = base::Connexion::ouvrir();
-        renommer(f.Liste, e, QStringLiteral("Une heure"));
+        renommer(Liste(f), e, QStringLiteral("Une heure"));
     }
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.messages[0].icone, Icone::Exclamation);
@@ -576,10 +577,10 @@ void TestFrmmainEvenements::echapNEcritRien()
 {
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    QTreeWidgetItem *e = entree(f.Liste, QStringLiteral("Tarte fine"));
+    QTreeWidgetItem *e = entree(Liste(f), QStringLiteral("Tarte fine"));
     {
         base::Connexion tenue = base::Connexion::ouvrir();
-        renommer(f.Liste, e, QStringLiteral("Tarte épaisse"), Qt::Key_Escape);
+        renommer(Liste(f), e, QStringLiteral("Tarte épaisse"), Qt::Key_Escape);
     }
     QVERIFY(banc.repondeur.messages.empty());
     QCOMPARE(e->text(0), QStringLiteral("Tarte fine"));
@@ -590,17 +591,17 @@ void TestFrmmainEvenements::modifierEditeLaListeDOrigine()
 {
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("30 minutes")));
-    QTreeWidgetItem *poulet = entree(f.LFilms, QStringLiteral("Poulet basquaise"));
-    cliquer(f.LFilms, poulet);
-    QCOMPARE(f.LFilms->editTriggers(),
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("30 minutes")));
+    QTreeWidgetItem *poulet = entree(LFilms(f), QStringLiteral("Poulet basquaise"));
+    cliquer(LFilms(f), poulet);
+    QCOMPARE(LFilms(f)->editTriggers(),
              QAbstractItemView::EditTriggers(QAbstractItemView::NoEditTriggers));
 
-    cliquerDroit(f.LFilms, poulet);
-    f.pop->Modifier->trigger();
-    QCOMPARE(f.LFilms->editTriggers(),
+    cliquerDroit(LFilms(f), poulet);
+    pop(f)->Modifier->trigger();
+    QCOMPARE(LFilms(f)->editTriggers(),
              QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked));
-    QLineEdit *editeur = editeurDe(f.LFilms);
+    QLineEdit *editeur = editeurDe(LFilms(f));
     QVERIFY(editeur);
     QCOMPARE(editeur->text(), QStringLiteral("Poulet basquaise"));
     editeur->setText(QStringLiteral("Poulet du pays"));
@@ -608,9 +609,9 @@ void TestFrmmainEvenements::modifierEditeLaListeDOrigine()
     QTRY_COMPARE(banc.titreRecette(1), QStringLiteral("Poulet du pays"));
 
     // From the top list outside mode 0: the group's own table.
-    cliquerDroit(f.Liste, entree(f.Liste, QStringLiteral("30 minutes")));
-    f.pop->Modifier->trigger();
-    editeur = editeurDe(f.Liste);
+    cliquerDroit(Liste(f), entree(Liste(f), QStringLiteral("30 minutes")));
+    pop(f)->Modifier->trigger();
+    editeur = editeurDe(Liste(f));
     QVERIFY(editeur);
     QCOMPARE(editeur->text(), QStringLiteral("30 minutes"));
     editeur->setText(QStringLiteral("Une demi-heure"));
@@ -628,10 +629,10 @@ void TestFrmmainEvenements::fermetureAvecEditeurOuvertNEcritRien()
     Frmmain &f = banc.f();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QTreeWidgetItem *e = entree(f.Liste, QStringLiteral("Tarte fine"));
-    f.Liste->setCurrentItem(e);
-    f.Liste->editItem(e, 0);
-    QLineEdit *editeur = editeurDe(f.Liste);
+    QTreeWidgetItem *e = entree(Liste(f), QStringLiteral("Tarte fine"));
+    Liste(f)->setCurrentItem(e);
+    Liste(f)->editItem(e, 0);
+    QLineEdit *editeur = editeurDe(Liste(f));
     QVERIFY(editeur);
     editeur->setFocus();
     QVERIFY(editeur->hasFocus());
@@ -666,17 +667,17 @@ void TestFrmmainEvenements::flechesMontrentLeVoisin()
     QFETCH(QString, origine);
     Banc banc(bas ? QStringLiteral("1") : QStringLiteral("0"));
     Frmmain &f = banc.f();
-    QTreeWidget *liste = f.Liste;
+    QTreeWidget *liste = Liste(f);
     if (bas) {
-        cliquer(f.Liste, entree(f.Liste, QStringLiteral("30 minutes")));
-        liste = f.LFilms;
+        cliquer(Liste(f), entree(Liste(f), QStringLiteral("30 minutes")));
+        liste = LFilms(f);
     }
     cliquer(liste, liste->topLevelItem(depart));
 
     QTest::keyClick(liste, Qt::Key(touche));
 
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(attendue));
-    QCOMPARE(f.LTDroit->text(), liste->currentItem()->text(0));
+    QCOMPARE(LTDroit(f)->text(), liste->currentItem()->text(0));
     QCOMPARE(f.ListeOrigine(), origine);
 }
 
@@ -687,17 +688,17 @@ void TestFrmmainEvenements::toucheMaintenueMontreUneRecette()
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(3));
 
     // Held down: the platform repeats press and release until the key comes up.
-    touche(f.Liste, QEvent::KeyPress, Qt::Key_Down, false);
-    touche(f.Liste, QEvent::KeyRelease, Qt::Key_Down, true);
-    touche(f.Liste, QEvent::KeyPress, Qt::Key_Down, true);
-    touche(f.Liste, QEvent::KeyRelease, Qt::Key_Down, true);
-    touche(f.Liste, QEvent::KeyPress, Qt::Key_Down, true);
-    QCOMPARE(f.Liste->currentItem()->text(0), QStringLiteral("Tarte fine"));
+    touche(Liste(f), QEvent::KeyPress, Qt::Key_Down, false);
+    touche(Liste(f), QEvent::KeyRelease, Qt::Key_Down, true);
+    touche(Liste(f), QEvent::KeyPress, Qt::Key_Down, true);
+    touche(Liste(f), QEvent::KeyRelease, Qt::Key_Down, true);
+    touche(Liste(f), QEvent::KeyPress, Qt::Key_Down, true);
+    QCOMPARE(Liste(f)->currentItem()->text(0), QStringLiteral("Tarte fine"));
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(3));
 
-    touche(f.Liste, QEvent::KeyRelease, Qt::Key_Down, false);
+    touche(Liste(f), QEvent::KeyRelease, Qt::Key_Down, false);
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(4));
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("Tarte fine"));
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("Tarte fine"));
 }
 
 void TestFrmmainEvenements::autresTouchesNeMontrentRien()
@@ -705,11 +706,11 @@ void TestFrmmainEvenements::autresTouchesNeMontrentRien()
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
     for (Qt::Key k : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home}) {
-        QTest::keyClick(f.Liste, k);
+        QTest::keyClick(Liste(f), k);
         QCOMPARE(f.recetteAffichee(), std::optional<qint64>(3));
     }
-    QTest::keyClick(f.Liste, Qt::Key_End);
-    QTest::keyClick(f.Liste, Qt::Key_Up);
+    QTest::keyClick(Liste(f), Qt::Key_End);
+    QTest::keyClick(Liste(f), Qt::Key_Up);
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
 }
 
@@ -743,10 +744,10 @@ void TestFrmmainEvenements::boutonDroit()
     Banc banc(QString::number(mode));
     Frmmain &f = banc.f();
     if (!groupe.isEmpty())
-        cliquer(f.Liste, entree(f.Liste, groupe));
+        cliquer(Liste(f), entree(Liste(f), groupe));
     f.definirListeOrigine(QStringLiteral("?"));
 
-    QTreeWidget *liste = bas ? f.LFilms : f.Liste;
+    QTreeWidget *liste = bas ? LFilms(f) : Liste(f);
     cliquerDroit(liste, liste->topLevelItem(0));
 
     QCOMPARE(f.ListeOrigine(), origine);
@@ -762,19 +763,19 @@ void TestFrmmainEvenements::boutonDroitGardeLaRecetteAffichee()
 {
     Banc banc(QStringLiteral("1"));
     Frmmain &f = banc.f();
-    QTreeWidgetItem *groupe = entree(f.Liste, QStringLiteral("30 minutes"));
-    cliquer(f.Liste, groupe);
-    cliquer(f.LFilms, entree(f.LFilms, QStringLiteral("Poulet basquaise")));
+    QTreeWidgetItem *groupe = entree(Liste(f), QStringLiteral("30 minutes"));
+    cliquer(Liste(f), groupe);
+    cliquer(LFilms(f), entree(LFilms(f), QStringLiteral("Poulet basquaise")));
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
 
     // Category 2 is also the number of a recipe: the panel must not follow it.
-    cliquerDroit(f.Liste, entree(f.Liste, QStringLiteral("1 heure")));
+    cliquerDroit(Liste(f), entree(Liste(f), QStringLiteral("1 heure")));
 
     QCOMPARE(f.ListeOrigine(), QString());
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
-    QCOMPARE(f.Liste->currentItem(), groupe);
-    QCOMPARE(f.LFilms->topLevelItemCount(), 2);
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("Poulet basquaise"));
+    QCOMPARE(Liste(f)->currentItem(), groupe);
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 2);
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("Poulet basquaise"));
     QCOMPARE(menusOuverts.size(), std::size_t(1));
     QVERIFY(!menusOuverts[0].supprimer);
 }
@@ -798,11 +799,11 @@ void TestFrmmainEvenements::legendeCommeOutil()
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
     if (legende)
-        QTest::mouseClick(f.LBtn[outil], Qt::LeftButton);
+        QTest::mouseClick(LBtn(f, outil), Qt::LeftButton);
     else
-        QTest::mouseClick(f.Outils[outil], Qt::LeftButton);
+        QTest::mouseClick(Outils(f, outil), Qt::LeftButton);
     QCOMPARE(etat::EcranCourant, qint16(outil));
-    QVERIFY(!f.Outils[outil]->estEnfonce());
+    QVERIFY(!Outils(f, outil)->estEnfonce());
     QVERIFY(banc.repondeur.adresses.empty());
     QVERIFY(banc.repondeur.messages.empty());
 }
@@ -811,11 +812,11 @@ void TestFrmmainEvenements::infoBullesDuPartenaire()
 {
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    QCOMPARE(f.Outils[1]->toolTip(),
+    QCOMPARE(Outils(f, 1)->toolTip(),
              QStringLiteral("Ajouter une recette avec www.recettes-partenaires.example"));
-    QCOMPARE(f.Outils[7]->toolTip(),
+    QCOMPARE(Outils(f, 7)->toolTip(),
              QStringLiteral("Visiter le site de recettes-partenaires.example"));
-    QCOMPARE(f.Outils[8]->toolTip(), QStringLiteral("Visiter le site de l'auteur"));
+    QCOMPARE(Outils(f, 8)->toolTip(), QStringLiteral("Visiter le site de l'auteur"));
 }
 
 void TestFrmmainEvenements::survolDesOutils_data()
@@ -833,16 +834,16 @@ void TestFrmmainEvenements::survolDesOutils()
     QFETCH(bool, surLegende);
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    QWidget *cible = surLegende ? static_cast<QWidget *>(f.LBtn[outil]) : f.Outils[outil];
-    QCOMPARE(f.LBtn[outil]->couleurTexte(), Bleu);
-    QVERIFY(f.LBtn[outil]->toolTip().isEmpty());
+    QWidget *cible = surLegende ? static_cast<QWidget *>(LBtn(f, outil)) : Outils(f, outil);
+    QCOMPARE(LBtn(f, outil)->couleurTexte(), Bleu);
+    QVERIFY(LBtn(f, outil)->toolTip().isEmpty());
 
     entrer(cible);
-    QCOMPARE(f.LBtn[outil]->toolTip(), f.Outils[outil]->toolTip());
-    QCOMPARE(f.LBtn[outil]->couleurTexte(), Noir);
+    QCOMPARE(LBtn(f, outil)->toolTip(), Outils(f, outil)->toolTip());
+    QCOMPARE(LBtn(f, outil)->couleurTexte(), Noir);
     sortir(cible);
-    QCOMPARE(f.LBtn[outil]->couleurTexte(), Bleu);
-    QCOMPARE(f.LBtn[outil]->toolTip(), f.Outils[outil]->toolTip());
+    QCOMPARE(LBtn(f, outil)->couleurTexte(), Bleu);
+    QCOMPARE(LBtn(f, outil)->toolTip(), Outils(f, outil)->toolTip());
 }
 
 void TestFrmmainEvenements::adressesOuvertes_data()
@@ -880,10 +881,10 @@ void TestFrmmainEvenements::adressesOuvertes()
         ecrireFichier(pageAide, "<html>Aide</html>");
     }
 
-    QTest::mouseClick(f.Outils[outil], Qt::LeftButton);
+    QTest::mouseClick(Outils(f, outil), Qt::LeftButton);
 
     QCOMPARE(etat::EcranCourant, qint16(outil));
-    QVERIFY(!f.Outils[outil]->estEnfonce());
+    QVERIFY(!Outils(f, outil)->estEnfonce());
     std::vector<QUrl> attendues;
     if (ouverte == QLatin1String("@"))
         attendues.push_back(QUrl::fromLocalFile(pageAide));
@@ -909,7 +910,7 @@ void TestFrmmainEvenements::doubleClicAgitUneFois()
     Frmmain &f = banc.f();
     DoubleCliquer(f.findChild<QWidget *>(controle));
     QCOMPARE(banc.repondeur.adresses.size(), std::size_t(1));
-    QVERIFY(!f.Outils[controle.back().digitValue()]->estEnfonce());
+    QVERIFY(!Outils(f, controle.back().digitValue())->estEnfonce());
 }
 
 // A double click on a sort button switches once and leaves the button released.
@@ -917,8 +918,8 @@ void TestFrmmainEvenements::doubleClicSurUnBoutonDeTri()
 {
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    DoubleCliquer(f.Bouton[1]);
-    QVERIFY(!f.Bouton[1]->estEnfonce());
+    DoubleCliquer(Bouton(f, 1));
+    QVERIFY(!Bouton(f, 1)->estEnfonce());
     QCOMPARE(f.modeEnVigueur(), std::optional<ModeListe>(ModeListe::TrisDureeCuisson));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(0));
 }
@@ -928,19 +929,19 @@ void TestFrmmainEvenements::minimiser()
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
     etat::EcranCourant = 4;
-    entrer(f.Btn_Min);
-    QTest::mouseClick(f.Btn_Min, Qt::LeftButton);
+    entrer(Btn_Min(f));
+    QTest::mouseClick(Btn_Min(f), Qt::LeftButton);
     QCOMPARE(etat::EcranCourant, etat::EcranPrincipal);
     QVERIFY(f.isHidden());
-    QVERIFY(f.pop->isMinimized());
-    QVERIFY(f.pop->isVisible());
-    QVERIFY(!f.Btn_Min->estEnfonce());
-    QCOMPARE(f.Btn_Min->image().cacheKey(), f.Btn_Min->imageNormale().cacheKey());
+    QVERIFY(pop(f)->isMinimized());
+    QVERIFY(pop(f)->isVisible());
+    QVERIFY(!Btn_Min(f)->estEnfonce());
+    QCOMPARE(Btn_Min(f)->image().cacheKey(), Btn_Min(f)->imageNormale().cacheKey());
 
     // Minimising was a one-way trip: restoring the task-bar window brings it back.
-    f.pop->showNormal();
+    pop(f)->showNormal();
     QVERIFY(f.isVisible());
-    f.pop->showMinimized();
+    pop(f)->showMinimized();
     QVERIFY(f.isHidden());
 }
 
@@ -949,8 +950,8 @@ void TestFrmmainEvenements::quitterNon()
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
     f.move(100, 50);
-    entrer(f.Btn_Quit);
-    QTest::mouseClick(f.Btn_Quit, Qt::LeftButton);
+    entrer(Btn_Quit(f));
+    QTest::mouseClick(Btn_Quit(f), Qt::LeftButton);
 
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     const QuestionMessage &q = banc.repondeur.messages[0];
@@ -960,8 +961,8 @@ void TestFrmmainEvenements::quitterNon()
     QCOMPARE(q.boutons, Boutons::OuiNon);
     QCOMPARE(fins, 0);
     QVERIFY(f.isVisible());
-    QVERIFY(!f.Btn_Quit->estEnfonce());
-    QCOMPARE(f.Btn_Quit->image().cacheKey(), f.Btn_Quit->imageNormale().cacheKey());
+    QVERIFY(!Btn_Quit(f)->estEnfonce());
+    QCOMPARE(Btn_Quit(f)->image().cacheKey(), Btn_Quit(f)->imageNormale().cacheKey());
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleMainTop),
              QString::number(twips::depuisPixels(f.y())));
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleMainLeft),
@@ -987,7 +988,7 @@ void TestFrmmainEvenements::quitterOui()
         ecrireFichier(fichierTemp, "BM");
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
 
-    QTest::mouseClick(f.Btn_Quit, Qt::LeftButton);
+    QTest::mouseClick(Btn_Quit(f), Qt::LeftButton);
 
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(fins, 1);
@@ -1001,17 +1002,17 @@ void TestFrmmainEvenements::fermerPop()
 {
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    QVERIFY(!f.pop->close());
+    QVERIFY(!pop(f)->close());
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.messages[0].texte, QStringLiteral("Voulez vous quitter Mijotine ?"));
     QCOMPARE(banc.repondeur.messages[0].icone, Icone::Question);
     QCOMPARE(fins, 0);
-    QVERIFY(f.pop->isVisible());
+    QVERIFY(pop(f)->isVisible());
     // Only the close button stores the position.
     QCOMPARE(Reglages::lire(Reglages::SectionSettings, Reglages::CleMainTop), QString());
 
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    f.pop->close();
+    pop(f)->close();
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(2));
     QCOMPARE(fins, 1);
 }
@@ -1031,18 +1032,18 @@ void TestFrmmainEvenements::doubleClicLPatch()
     QFETCH(int, attendu);
     Banc banc(QStringLiteral("0"));
     Frmmain &f = banc.f();
-    f.SSSplash1->setModeAffichage(5);
+    SSSplash1(f)->setModeAffichage(5);
     Reglages::ecrire(Reglages::SectionPatch, Reglages::CleMode, mode);
-    QTest::mouseClick(f.LPatch, Qt::LeftButton);
-    QCOMPARE(f.SSSplash1->modeAffichage(), 5); // a single click does nothing
+    QTest::mouseClick(LPatch(f), Qt::LeftButton);
+    QCOMPARE(SSSplash1(f)->modeAffichage(), 5); // a single click does nothing
     QString ouvert;
     QuandModal([&](QWidget *modal) {
         ouvert = modal->objectName();
         modal->close();
     });
-    QTest::mouseDClick(f.LPatch, Qt::LeftButton);
+    QTest::mouseDClick(LPatch(f), Qt::LeftButton);
     QCOMPARE(ouvert, QStringLiteral("Patch"));
-    QCOMPARE(f.SSSplash1->modeAffichage(), attendu);
+    QCOMPARE(SSSplash1(f)->modeAffichage(), attendu);
 }
 
 // The settings store's folder is read once per process: it is set before anything

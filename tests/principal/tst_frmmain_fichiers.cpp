@@ -1,5 +1,6 @@
 // The main window's file commands driven through its tools and its picture chooser:
 // backup (tool 5), restore (tool 6) and ChoisirImage, on the known book of LivreTest.
+#include "ControlesFrmmain.h"
 #include "LivreTest.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
@@ -60,13 +61,13 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop.get();
+        QPointer<QWidget> tache = pop(*fenetre);
         fenetre.reset();
-        delete pop.data();
+        delete tache.data();
     }
     Frmmain &f() { return *fenetre; }
     QString chemin() const { return livre.parametres().chemin; }
-    void outil(int i) { QTest::mouseClick(fenetre->Outils[i], Qt::LeftButton); }
+    void outil(int i) { QTest::mouseClick(Outils(*fenetre, i), Qt::LeftButton); }
 };
 
 } // namespace
@@ -171,7 +172,7 @@ void TestFrmmainFichiers::restaurationRefusee()
         QVERIFY(EcrireFichier(source, entier.left(entier.size() / 2)));
     }
     const QByteArray avant = ContenuFichier(banc.chemin());
-    const QStringList liste = textes(banc.f().Liste);
+    const QStringList liste = textes(Liste(banc.f()));
     banc.repondeur.reponsesFichier.push_back(source);
     banc.outil(6);
 
@@ -185,8 +186,8 @@ void TestFrmmainFichiers::restaurationRefusee()
                      "de recettes."),
                  qPrintable(banc.repondeur.messages.front().texte));
     QCOMPARE(ContenuFichier(banc.chemin()), avant);
-    QCOMPARE(textes(banc.f().Liste), liste);
-    QCOMPARE(banc.f().LTDroit->text(), liste.first());
+    QCOMPARE(textes(Liste(banc.f())), liste);
+    QCOMPARE(LTDroit(banc.f())->text(), liste.first());
 }
 
 void TestFrmmainFichiers::restauration_data()
@@ -209,14 +210,14 @@ void TestFrmmainFichiers::restauration()
     QFETCH(QString, titre);
     Banc banc(tris);
     Frmmain &f = banc.f();
-    QCOMPARE(f.Outils[6]->toolTip(), QStringLiteral("Restaurer une base"));
+    QCOMPARE(Outils(f, 6)->toolTip(), QStringLiteral("Restaurer une base"));
     const QString sauvegarde = banc.ailleurs.filePath("sauvegarde.mdb");
     QVERIFY(base::SauvegarderFichierBase(sauvegarde).ok());
     // The book moves on after the backup: a recipe and a dish type go.
     banc.livre.executer(
         "DELETE FROM Cocktails WHERE Numero = 3; DELETE FROM Realisation WHERE NRealisation = 2;");
     f.AfficherListe(tris.toInt());
-    QCOMPARE(f.Liste->topLevelItemCount(), liste.size() - 1);
+    QCOMPARE(Liste(f)->topLevelItemCount(), liste.size() - 1);
 
     banc.repondeur.reponsesFichier.push_back(sauvegarde);
     banc.outil(6);
@@ -227,14 +228,14 @@ void TestFrmmainFichiers::restauration()
     QCOMPARE(banc.repondeur.fichiers.front().filtre,
              QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb"));
     QCOMPARE(ContenuFichier(banc.chemin()), ContenuFichier(sauvegarde));
-    QCOMPARE(textes(f.Liste), liste);
-    QCOMPARE(f.LTDroit->text(), titre);
+    QCOMPARE(textes(Liste(f)), liste);
+    QCOMPARE(LTDroit(f)->text(), titre);
     if (tris == "0") {
         QCOMPARE(f.recetteAffichee(), std::optional<qint64>(3));
     } else {
-        QCOMPARE(textes(f.LFilms), (QStringList{"Tarte fine", "abricots rôtis"}));
+        QCOMPARE(textes(LFilms(f)), (QStringList{"Tarte fine", "abricots rôtis"}));
     }
-    QVERIFY(!f.Outils[6]->estEnfonce());
+    QVERIFY(!Outils(f, 6)->estEnfonce());
 }
 
 void TestFrmmainFichiers::restaurationSansEffet_data()
@@ -261,15 +262,15 @@ void TestFrmmainFichiers::restaurationSansEffet()
         banc.repondeur.reponsesFichier.push_back(vide.parametres().chemin);
         banc.outil(6);
         QVERIFY(banc.repondeur.messages.empty());
-        QCOMPARE(f.Liste->topLevelItemCount(), 0);
-        QCOMPARE(f.LTDroit->text(), QString());
+        QCOMPARE(Liste(f)->topLevelItemCount(), 0);
+        QCOMPARE(LTDroit(f)->text(), QString());
         return;
     }
     banc.outil(6);
     QVERIFY(banc.repondeur.messages.empty());
     QCOMPARE(ContenuFichier(banc.chemin()), avant);
-    QCOMPARE(f.Liste->topLevelItemCount(), 4);
-    QCOMPARE(f.LTDroit->text(), QStringLiteral("abricots rôtis"));
+    QCOMPARE(Liste(f)->topLevelItemCount(), 4);
+    QCOMPARE(LTDroit(f)->text(), QStringLiteral("abricots rôtis"));
 }
 
 void TestFrmmainFichiers::choixImage_data()
@@ -307,13 +308,13 @@ void TestFrmmainFichiers::choixImage()
     QCOMPARE(banc.repondeur.fichiers.front().filtre,
              QStringLiteral(
                  "Tous les fichiers images (*.bmp,*.jpg,*.jpeg,*.gif)|*.bmp;*.jpg;*.jpeg;*.gif"));
-    QCOMPARE(f.CommonDialog1.nomFichier(), choisie ? chemin : QString());
+    QCOMPARE(f.dialogueCommun().nomFichier(), choisie ? chemin : QString());
     QCOMPARE(img.property("tag").toString(), choisie ? chemin : QStringLiteral("avant.png"));
     QCOMPARE(banc.repondeur.messages.size(), size_t(fichier == "notes.bmp" ? 1 : 0));
     if (!choisie)
         return;
     QCOMPARE(img.pixmap().size(), QSize(300, 150));
-    QCOMPARE(f.ImageTemp->pixmap().size(), QSize(300, 150));
+    QCOMPARE(ImageTemp(f)->pixmap().size(), QSize(300, 150));
     // Fitted with the picture's proportions, centred in the frame.
     QVERIFY2(qAbs(img.width() - 2 * img.height()) <= 1,
              qPrintable(QString("%1 x %2").arg(img.width()).arg(img.height())));

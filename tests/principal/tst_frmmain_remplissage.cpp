@@ -1,6 +1,7 @@
 // A large book in the main window: a sort button's switch, the start-up's included,
 // shows the first screenful and the count at once and adds the rest as the event loop
 // turns; whatever the user does meanwhile finds the whole list, as before.
+#include "ControlesFrmmain.h"
 #include "LivreTest.h"
 #include "RepondeurTest.h"
 #include "base/DossierProgramme.h"
@@ -51,9 +52,9 @@ struct Banc
     }
     ~Banc()
     {
-        QPointer<QWidget> pop = fenetre->pop.get();
+        QPointer<QWidget> tache = pop(*fenetre);
         fenetre.reset();
-        delete pop.data();
+        delete tache.data();
     }
     Frmmain &f() { return *fenetre; }
 };
@@ -106,21 +107,21 @@ void TestFrmmainRemplissage::premiereVueEtCompte()
 
     // Shown at once: the first entries, the count of the whole list, the first recipe.
     QVERIFY(f.remplissageEnCours());
-    const QStringList premieres = textes(*f.Liste);
+    const QStringList premieres = textes(*Liste(f));
     QVERIFY(premieres.size() > 30 && premieres.size() < Recettes);
     QCOMPARE(premieres, attendus.mid(0, premieres.size()));
-    QCOMPARE(f.LBGauche->text(), base::AvecSigne(Recettes) + QStringLiteral(" Recette(s) ..."));
-    QCOMPARE(f.Liste->currentItem(), f.Liste->topLevelItem(0));
-    QCOMPARE(f.cleSurlignee(), CleDe(f.Liste->topLevelItem(0)));
-    QCOMPARE(f.LTDroit->text(), attendus.first());
+    QCOMPARE(LBGauche(f)->text(), base::AvecSigne(Recettes) + QStringLiteral(" Recette(s) ..."));
+    QCOMPARE(Liste(f)->currentItem(), Liste(f)->topLevelItem(0));
+    QCOMPARE(f.cleSurlignee(), CleDe(Liste(f)->topLevelItem(0)));
+    QCOMPARE(LTDroit(f)->text(), attendus.first());
     QVERIFY(f.recetteAffichee());
 
     // The rest comes in without anything else changing.
     QTRY_VERIFY(!f.remplissageEnCours());
-    QCOMPARE(textes(*f.Liste), attendus);
-    QCOMPARE(f.LBGauche->text(), base::AvecSigne(Recettes) + QStringLiteral(" Recette(s) ..."));
-    QCOMPARE(f.Liste->currentItem(), f.Liste->topLevelItem(0));
-    QCOMPARE(f.cleSurlignee(), CleDe(f.Liste->topLevelItem(0)));
+    QCOMPARE(textes(*Liste(f)), attendus);
+    QCOMPARE(LBGauche(f)->text(), base::AvecSigne(Recettes) + QStringLiteral(" Recette(s) ..."));
+    QCOMPARE(Liste(f)->currentItem(), Liste(f)->topLevelItem(0));
+    QCOMPARE(f.cleSurlignee(), CleDe(Liste(f)->topLevelItem(0)));
 }
 
 void TestFrmmainRemplissage::saisiePendantLeRemplissage_data()
@@ -141,16 +142,16 @@ void TestFrmmainRemplissage::saisiePendantLeRemplissage()
     QVERIFY(f.remplissageEnCours());
     const QStringList attendus = textesAttendus(ModeListe::TrisRecettes);
     if (touche) {
-        QTest::keyClick(f.Liste, Qt::Key_End);
-        QCOMPARE(f.Liste->currentItem()->text(0), attendus.last());
+        QTest::keyClick(Liste(f), Qt::Key_End);
+        QCOMPARE(Liste(f)->currentItem()->text(0), attendus.last());
     } else {
-        const QRect premiere = f.Liste->visualItemRect(f.Liste->topLevelItem(0));
-        QTest::mousePress(f.Liste->viewport(), Qt::LeftButton, {}, premiere.center());
-        QCOMPARE(f.Liste->topLevelItemCount(), Recettes);
-        QTest::mouseRelease(f.Liste->viewport(), Qt::LeftButton, {}, premiere.center());
+        const QRect premiere = Liste(f)->visualItemRect(Liste(f)->topLevelItem(0));
+        QTest::mousePress(Liste(f)->viewport(), Qt::LeftButton, {}, premiere.center());
+        QCOMPARE(Liste(f)->topLevelItemCount(), Recettes);
+        QTest::mouseRelease(Liste(f)->viewport(), Qt::LeftButton, {}, premiere.center());
     }
     QVERIFY(!f.remplissageEnCours());
-    QCOMPARE(textes(*f.Liste), attendus);
+    QCOMPARE(textes(*Liste(f)), attendus);
 }
 
 void TestFrmmainRemplissage::autreModePendantLeRemplissage()
@@ -160,10 +161,10 @@ void TestFrmmainRemplissage::autreModePendantLeRemplissage()
     Frmmain &f = banc.f();
     QCOMPARE(f.Charger(), Frmmain::Demarrage::Lance);
     QVERIFY(f.remplissageEnCours());
-    f.Bouton[1]->setEnfonce(true);
+    Bouton(f, 1)->setEnfonce(true);
     QVERIFY(!f.remplissageEnCours());
     QCoreApplication::processEvents();
-    QCOMPARE(textes(*f.Liste), textesAttendus(ModeListe::TrisDureeCuisson));
+    QCOMPARE(textes(*Liste(f)), textesAttendus(ModeListe::TrisDureeCuisson));
 }
 
 QTEST_MAIN(TestFrmmainRemplissage)

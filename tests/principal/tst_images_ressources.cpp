@@ -1,5 +1,6 @@
 // The raw twins of the resources' pictures: every picture has one, it holds the same
 // pixels, and the pictures of the main window use it in place, nothing decoded.
+#include "ControlesFrmmain.h"
 #include "commun/BoutonImage.h"
 #include "commun/ImageRessource.h"
 #include "commun/Peau.h"
@@ -112,7 +113,7 @@ void TestImagesRessources::imageHorsRessources()
 void TestImagesRessources::fenetrePrincipaleSansDecodage()
 {
     Frmmain f;
-    QVERIFY(dansLeJumeau(f.SSSplash1->image(), QStringLiteral(":/peaux/principal.png")));
+    QVERIFY(dansLeJumeau(SSSplash1(f)->image(), QStringLiteral(":/peaux/principal.png")));
     int images = 0;
     for (const BoutonImage *b : f.findChildren<BoutonImage *>()) {
         for (const QPixmap &p : {b->imageNormale(), b->imageSurvol()}) {

@@ -2,6 +2,7 @@
 // drives them over a main window on the search book: minimise and restore, add,
 // delete, change and remove a picture.
 #include "BancPrincipal.h"
+#include "ControlesFrmmain.h"
 #include "LivreRecherche.h"
 #include "QuandModal.h"
 #include "base/Connexion.h"
@@ -176,10 +177,10 @@ void TestPop::restauration()
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
     etat::EcranCourant = qint16(ecran);
-    f.pop->showMinimized();
+    pop(f)->showMinimized();
     QVERIFY(!f.isVisible());
     QVERIFY(ouvertures.empty());
-    f.pop->showNormal();
+    pop(f)->showNormal();
     QVERIFY(f.isVisible());
     if (rouvre) {
         QCOMPARE(ouvertures.size(), std::size_t(1));
@@ -204,9 +205,9 @@ void TestPop::restaurationRouvreLaRecherche()
         recherche->Creer->setEnfonce(true);
         recherche->Quit->setEnfonce(true);
     });
-    f.Outils[4]->setEnfonce(true);
+    Outils(f, 4)->setEnfonce(true);
     QVERIFY(recherche);
-    f.pop->showMinimized();
+    pop(f)->showMinimized();
     bool memeFenetre = false, principaleVisible = false;
     int touches = 0;
     QuandModal([&](QWidget *modal) {
@@ -215,7 +216,7 @@ void TestPop::restaurationRouvreLaRecherche()
         touches = recherche->Liste->topLevelItemCount();
         recherche->Quit->setEnfonce(true);
     });
-    f.pop->showNormal();
+    pop(f)->showNormal();
     QVERIFY(memeFenetre);
     QVERIFY(principaleVisible);
     QCOMPARE(touches, 2); // the window as it was left
@@ -261,7 +262,7 @@ void TestPop::ajout()
     BancPrincipal banc(livre, tris);
     Frmmain &f = banc.f();
     banc.repondeur.reponsesSaisie.push_back(QStringLiteral("  Entrée nouvelle  "));
-    cliquerDroit(f.Liste, f.Liste->topLevelItem(0), QStringLiteral("Ajouter"));
+    cliquerDroit(Liste(f), Liste(f)->topLevelItem(0), QStringLiteral("Ajouter"));
     QVERIFY(menuOuvert);
     QCOMPARE(banc.repondeur.saisies.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.saisies[0].invite, invite);
@@ -274,11 +275,11 @@ void TestPop::ajout()
     QCOMPARE(
         lire(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(table, table, cle), nouvelle),
         QStringLiteral("Entrée nouvelle"));
-    QVERIFY(entree(f.Liste, QStringLiteral("Entrée nouvelle")));
-    QCOMPARE(f.LTGauche->text(), titreListe);
-    QCOMPARE(f.LBGauche->text().isEmpty(), false);
+    QVERIFY(entree(Liste(f), QStringLiteral("Entrée nouvelle")));
+    QCOMPARE(LTGauche(f)->text(), titreListe);
+    QCOMPARE(LBGauche(f)->text().isEmpty(), false);
     // The refilled list shows its first entry: its recipes are listed below.
-    QCOMPARE(f.LTDroit->text(), f.Liste->topLevelItem(0)->text(0));
+    QCOMPARE(LTDroit(f)->text(), Liste(f)->topLevelItem(0)->text(0));
     Q_UNUSED(compte);
 }
 
@@ -297,11 +298,11 @@ void TestPop::ajoutSansTexte()
     BancPrincipal banc(livre, QStringLiteral("1"));
     Frmmain &f = banc.f();
     banc.repondeur.reponsesSaisie.push_back(reponse);
-    const QStringList avant = textes(f.Liste);
-    cliquerDroit(f.Liste, f.Liste->topLevelItem(0), QStringLiteral("Ajouter"));
+    const QStringList avant = textes(Liste(f));
+    cliquerDroit(Liste(f), Liste(f)->topLevelItem(0), QStringLiteral("Ajouter"));
     QCOMPARE(banc.repondeur.saisies.size(), std::size_t(1));
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Categorie WHERE NCategorie > ?"), 0), 4);
-    QCOMPARE(textes(f.Liste), avant);
+    QCOMPARE(textes(Liste(f)), avant);
 }
 
 void TestPop::ajoutSansEffet_data()
@@ -317,7 +318,7 @@ void TestPop::ajoutSansEffet()
     LivrePop livre;
     BancPrincipal banc(livre, tris);
     Frmmain &f = banc.f();
-    cliquerDroit(f.Liste, f.Liste->topLevelItem(0), QStringLiteral("Ajouter"));
+    cliquerDroit(Liste(f), Liste(f)->topLevelItem(0), QStringLiteral("Ajouter"));
     QVERIFY(menuOuvert);
     QVERIFY(banc.repondeur.saisies.empty());
     QVERIFY(ouvertures.empty());
@@ -343,12 +344,12 @@ void TestPop::ajoutOuvreLaSaisieManuelle()
     BancPrincipal banc(livre, tris);
     Frmmain &f = banc.f();
     if (!groupe.isEmpty()) {
-        cliquer(f.Liste, entree(f.Liste, groupe));
-        QVERIFY(f.LFilms->topLevelItemCount() > 0);
-        cliquer(f.LFilms, f.LFilms->topLevelItem(0));
-        cliquerDroit(f.LFilms, f.LFilms->topLevelItem(0), QStringLiteral("Ajouter"));
+        cliquer(Liste(f), entree(Liste(f), groupe));
+        QVERIFY(LFilms(f)->topLevelItemCount() > 0);
+        cliquer(LFilms(f), LFilms(f)->topLevelItem(0));
+        cliquerDroit(LFilms(f), LFilms(f)->topLevelItem(0), QStringLiteral("Ajouter"));
     } else {
-        cliquerDroit(f.Liste, f.Liste->topLevelItem(0), QStringLiteral("Ajouter"));
+        cliquerDroit(Liste(f), Liste(f)->topLevelItem(0), QStringLiteral("Ajouter"));
     }
     QCOMPARE(ouvertures.size(), std::size_t(1));
     QCOMPARE(ouvertures[0].outil, 0);
@@ -374,11 +375,11 @@ void TestPop::suppressionRecette()
     LivrePop livre;
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
-    QTreeWidgetItem *e = entree(f.Liste, recette);
-    const int position = f.Liste->indexOfTopLevelItem(e);
-    cliquer(f.Liste, e);
+    QTreeWidgetItem *e = entree(Liste(f), recette);
+    const int position = Liste(f)->indexOfTopLevelItem(e);
+    cliquer(Liste(f), e);
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    cliquerDroit(f.Liste, e, QStringLiteral("Supprimer"));
+    cliquerDroit(Liste(f), e, QStringLiteral("Supprimer"));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.messages[0].texte,
              QStringLiteral("Voulez-vous réellement supprimer ") + recette + QStringLiteral(" ?"));
@@ -387,18 +388,18 @@ void TestPop::suppressionRecette()
 
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Cocktails WHERE Numero = ?"), numero), 0);
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Ingre WHERE Numero = ?"), numero), 0);
-    QCOMPARE(f.Liste->topLevelItemCount(), 6);
-    QVERIFY(!entree(f.Liste, recette));
-    QCOMPARE(f.LBGauche->text(), QStringLiteral(" 6 Recette(s) ..."));
-    QCOMPARE(f.Liste->currentItem()->text(0), suivante);
-    QCOMPARE(f.Liste->indexOfTopLevelItem(f.Liste->currentItem()),
-             std::min(position, f.Liste->topLevelItemCount() - 1));
-    QCOMPARE(f.LTDroit->text(), suivante);
-    QCOMPARE(f.LTDroit->property("tag").toString(),
-             QString::number(f.Liste->indexOfTopLevelItem(f.Liste->currentItem()) + 1));
-    QCOMPARE(f.cleSurlignee(), CleDe(f.Liste->currentItem()));
-    QVERIFY(f.Scroll0->isVisible());
-    QCOMPARE(f.recetteAffichee(), base::NumeroDeCle(CleDe(f.Liste->currentItem())));
+    QCOMPARE(Liste(f)->topLevelItemCount(), 6);
+    QVERIFY(!entree(Liste(f), recette));
+    QCOMPARE(LBGauche(f)->text(), QStringLiteral(" 6 Recette(s) ..."));
+    QCOMPARE(Liste(f)->currentItem()->text(0), suivante);
+    QCOMPARE(Liste(f)->indexOfTopLevelItem(Liste(f)->currentItem()),
+             std::min(position, Liste(f)->topLevelItemCount() - 1));
+    QCOMPARE(LTDroit(f)->text(), suivante);
+    QCOMPARE(LTDroit(f)->property("tag").toString(),
+             QString::number(Liste(f)->indexOfTopLevelItem(Liste(f)->currentItem()) + 1));
+    QCOMPARE(f.cleSurlignee(), CleDe(Liste(f)->currentItem()));
+    QVERIFY(Scroll0(f)->isVisible());
+    QCOMPARE(f.recetteAffichee(), base::NumeroDeCle(CleDe(Liste(f)->currentItem())));
 }
 
 void TestPop::suppressionDeLaSeuleRecette()
@@ -410,10 +411,10 @@ void TestPop::suppressionDeLaSeuleRecette()
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    cliquerDroit(f.Liste, f.Liste->topLevelItem(0), QStringLiteral("Supprimer"));
-    QCOMPARE(f.Liste->topLevelItemCount(), 0);
-    QCOMPARE(f.LBGauche->text(), QStringLiteral(" 0 Recette(s) ..."));
-    QVERIFY(!f.Scroll0->isVisible());
+    cliquerDroit(Liste(f), Liste(f)->topLevelItem(0), QStringLiteral("Supprimer"));
+    QCOMPARE(Liste(f)->topLevelItemCount(), 0);
+    QCOMPARE(LBGauche(f)->text(), QStringLiteral(" 0 Recette(s) ..."));
+    QVERIFY(!Scroll0(f)->isVisible());
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Ingre WHERE Numero = ?"), 1), 0);
 }
 
@@ -423,10 +424,10 @@ void TestPop::suppressionRepondueNon()
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
     banc.repondeur.reponsesMessage.push_back(Reponse::Non);
-    const QStringList avant = textes(f.Liste);
-    cliquerDroit(f.Liste, f.Liste->topLevelItem(0), QStringLiteral("Supprimer"));
+    const QStringList avant = textes(Liste(f));
+    cliquerDroit(Liste(f), Liste(f)->topLevelItem(0), QStringLiteral("Supprimer"));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
-    QCOMPARE(textes(f.Liste), avant);
+    QCOMPARE(textes(Liste(f)), avant);
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Cocktails WHERE Numero > ?"), 0), 7);
 }
 
@@ -460,26 +461,26 @@ void TestPop::suppressionGroupe()
     LivrePop livre;
     BancPrincipal banc(livre, tris);
     Frmmain &f = banc.f();
-    const int avant = f.Liste->topLevelItemCount();
-    QTreeWidgetItem *e = entree(f.Liste, libelle);
-    cliquer(f.Liste, e);
-    QCOMPARE(f.LFilms->topLevelItemCount(), 0);
+    const int avant = Liste(f)->topLevelItemCount();
+    QTreeWidgetItem *e = entree(Liste(f), libelle);
+    cliquer(Liste(f), e);
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 0);
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    cliquerDroit(f.Liste, e, QStringLiteral("Supprimer"));
+    cliquerDroit(Liste(f), e, QStringLiteral("Supprimer"));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 = '%2' AND N%1 > ?")
                          .arg(table, libelle),
                      -1),
              0);
-    QCOMPARE(f.Liste->topLevelItemCount(), avant - 1);
-    QVERIFY(!entree(f.Liste, libelle));
+    QCOMPARE(Liste(f)->topLevelItemCount(), avant - 1);
+    QVERIFY(!entree(Liste(f), libelle));
     // The group now selected is shown as a click shows it.
-    QTreeWidgetItem *choisie = f.Liste->currentItem();
+    QTreeWidgetItem *choisie = Liste(f)->currentItem();
     QVERIFY(choisie);
-    QCOMPARE(f.LTDroit->text(), choisie->text(0));
-    QCOMPARE(f.LBGauche->text(),
-             QStringLiteral(" %1 Recette(s) ...").arg(f.LFilms->topLevelItemCount()));
-    QVERIFY(!f.Scroll0->isVisible());
+    QCOMPARE(LTDroit(f)->text(), choisie->text(0));
+    QCOMPARE(LBGauche(f)->text(),
+             QStringLiteral(" %1 Recette(s) ...").arg(LFilms(f)->topLevelItemCount()));
+    QVERIFY(!Scroll0(f)->isVisible());
 }
 
 void TestPop::suppressionGroupeUtiliseRefusee()
@@ -489,23 +490,23 @@ void TestPop::suppressionGroupeUtiliseRefusee()
     LivrePop livre;
     BancPrincipal banc(livre, QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("Sans recette")));
-    QCOMPARE(f.LFilms->topLevelItemCount(), 0);
-    f.Liste->setFocus();
-    QTest::keyClick(f.Liste, Qt::Key_Home);
-    QTreeWidgetItem *utilisee = f.Liste->currentItem();
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("Sans recette")));
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 0);
+    Liste(f)->setFocus();
+    QTest::keyClick(Liste(f), Qt::Key_Home);
+    QTreeWidgetItem *utilisee = Liste(f)->currentItem();
     QCOMPARE(utilisee->text(0), QStringLiteral("1 heure"));
-    const QStringList avant = textes(f.Liste);
-    const QString compteAvant = f.LBGauche->text();
+    const QStringList avant = textes(Liste(f));
+    const QString compteAvant = LBGauche(f)->text();
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    cliquerDroit(f.Liste, utilisee, QStringLiteral("Supprimer"));
+    cliquerDroit(Liste(f), utilisee, QStringLiteral("Supprimer"));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(2));
     QCOMPARE(banc.repondeur.messages[1].icone, Icone::Exclamation);
     QVERIFY(banc.repondeur.messages[1].texte.contains(QStringLiteral("1 heure")));
     QCOMPARE(lire(QStringLiteral("SELECT Categorie FROM Categorie WHERE NCategorie = ?"), 2),
              QStringLiteral("1 heure"));
-    QCOMPARE(textes(f.Liste), avant);
-    QCOMPARE(f.LBGauche->text(), compteAvant);
+    QCOMPARE(textes(Liste(f)), avant);
+    QCOMPARE(LBGauche(f)->text(), compteAvant);
 }
 
 void TestPop::suppressionBas_data()
@@ -527,32 +528,32 @@ void TestPop::suppressionBas()
     LivrePop livre;
     BancPrincipal banc(livre, QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("1 heure")));
-    QCOMPARE(textes(f.LFilms), (QStringList{"Gratin", "Tarte aux poireaux", "Éclair au café"}));
-    QTreeWidgetItem *e = entree(f.LFilms, recette);
-    cliquer(f.LFilms, e);
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("1 heure")));
+    QCOMPARE(textes(LFilms(f)), (QStringList{"Gratin", "Tarte aux poireaux", "Éclair au café"}));
+    QTreeWidgetItem *e = entree(LFilms(f), recette);
+    cliquer(LFilms(f), e);
     banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-    cliquerDroit(f.LFilms, e, QStringLiteral("Supprimer"));
+    cliquerDroit(LFilms(f), e, QStringLiteral("Supprimer"));
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.messages[0].texte,
              QStringLiteral("Voulez-vous réellement supprimer ") + recette + QStringLiteral(" ?"));
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Cocktails WHERE Numero = ?"), numero), 0);
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Ingre WHERE Numero = ?"), numero), 0);
-    QCOMPARE(f.LFilms->topLevelItemCount(), 2);
-    QCOMPARE(f.LFilms->currentItem()->text(0), suivante);
-    QCOMPARE(f.LTDroit->text(), suivante);
-    QCOMPARE(f.recetteAffichee(), base::NumeroDeCle(CleDe(f.LFilms->currentItem())));
-    QVERIFY(f.Scroll0->isVisible());
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 2);
+    QCOMPARE(LFilms(f)->currentItem()->text(0), suivante);
+    QCOMPARE(LTDroit(f)->text(), suivante);
+    QCOMPARE(f.recetteAffichee(), base::NumeroDeCle(CleDe(LFilms(f)->currentItem())));
+    QVERIFY(Scroll0(f)->isVisible());
     // The top list's entry and its highlight stay.
-    QCOMPARE(f.Liste->currentItem()->text(0), QStringLiteral("1 heure"));
+    QCOMPARE(Liste(f)->currentItem()->text(0), QStringLiteral("1 heure"));
 
     // The last ones: the panel goes with the last recipe.
     for (int reste = 2; reste > 0; --reste) {
         banc.repondeur.reponsesMessage.push_back(Reponse::Oui);
-        cliquerDroit(f.LFilms, f.LFilms->currentItem(), QStringLiteral("Supprimer"));
+        cliquerDroit(LFilms(f), LFilms(f)->currentItem(), QStringLiteral("Supprimer"));
     }
-    QCOMPARE(f.LFilms->topLevelItemCount(), 0);
-    QVERIFY(!f.Scroll0->isVisible());
+    QCOMPARE(LFilms(f)->topLevelItemCount(), 0);
+    QVERIFY(!Scroll0(f)->isVisible());
     QCOMPARE(compter(QStringLiteral("SELECT count(*) FROM Cocktails WHERE NCategorie = ?"), 2), 0);
 }
 
@@ -562,15 +563,15 @@ void TestPop::modifierPhoto()
     LivrePop livre;
     BancPrincipal banc(livre, QStringLiteral("1"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("1 heure")));
-    cliquer(f.LFilms, entree(f.LFilms, QStringLiteral("Gratin")));
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("1 heure")));
+    cliquer(LFilms(f), entree(LFilms(f), QStringLiteral("Gratin")));
     banc.repondeur.reponsesFichier.push_back(livre.photo);
-    f.pop->ModifPhoto->trigger();
+    pop(f)->ModifPhoto->trigger();
     QCOMPARE(banc.repondeur.fichiers.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.fichiers[0].titre, QStringLiteral("Chercher une image"));
     QCOMPARE(lire(QStringLiteral("SELECT Photo FROM Cocktails WHERE Numero = ?"), 7), livre.photo);
-    QCOMPARE(f.Photo->property("tag").toString(), livre.photo);
-    QVERIFY(!f.Photo->pixmap().isNull());
+    QCOMPARE(Photo(f)->property("tag").toString(), livre.photo);
+    QVERIFY(!Photo(f)->pixmap().isNull());
 }
 
 void TestPop::modifierPhotoAnnule()
@@ -578,8 +579,8 @@ void TestPop::modifierPhotoAnnule()
     LivrePop livre;
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("Gratin")));
-    f.pop->ModifPhoto->trigger(); // the dialog is cancelled
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("Gratin")));
+    pop(f)->ModifPhoto->trigger(); // the dialog is cancelled
     QCOMPARE(banc.repondeur.fichiers.size(), std::size_t(1));
     QCOMPARE(lire(QStringLiteral("SELECT Photo IS NULL FROM Cocktails WHERE Numero = ?"), 7),
              QStringLiteral("1"));
@@ -602,24 +603,24 @@ void TestPop::supprimerPhoto()
     BancPrincipal banc(livre, tris);
     Frmmain &f = banc.f();
     if (tris == QLatin1String("0")) {
-        cliquer(f.Liste, entree(f.Liste, QStringLiteral("Poulet basquaise")));
+        cliquer(Liste(f), entree(Liste(f), QStringLiteral("Poulet basquaise")));
     } else {
-        cliquer(f.Liste, entree(f.Liste, QStringLiteral("30 minutes")));
-        cliquer(f.LFilms, entree(f.LFilms, QStringLiteral("Poulet basquaise")));
+        cliquer(Liste(f), entree(Liste(f), QStringLiteral("30 minutes")));
+        cliquer(LFilms(f), entree(LFilms(f), QStringLiteral("Poulet basquaise")));
     }
     QCOMPARE(f.recetteAffichee(), std::optional<qint64>(1));
-    QVERIFY(!f.Photo->pixmap().isNull());
+    QVERIFY(!Photo(f)->pixmap().isNull());
     banc.repondeur.reponsesMessage.push_back(oui ? Reponse::Oui : Reponse::Non);
-    f.pop->SuppPhoto->trigger();
+    pop(f)->SuppPhoto->trigger();
     QCOMPARE(banc.repondeur.messages.size(), std::size_t(1));
     QCOMPARE(banc.repondeur.messages[0].texte,
              QStringLiteral("Etes-vous sûr de vouloir supprimer cette photo ?"));
     QCOMPARE(banc.repondeur.messages[0].icone, Icone::Question);
     QCOMPARE(lire(QStringLiteral("SELECT Photo FROM Cocktails WHERE Numero = ?"), 1),
              oui ? QStringLiteral(" ") : livre.photo);
-    QCOMPARE(f.Photo->pixmap().isNull(), oui);
+    QCOMPARE(Photo(f)->pixmap().isNull(), oui);
     if (oui)
-        QCOMPARE(f.CadrePhoto->texte(), QStringLiteral("Pas de photo"));
+        QCOMPARE(CadrePhoto(f)->texte(), QStringLiteral("Pas de photo"));
     QVERIFY(QFile::exists(livre.photo)); // no picture file is deleted
 }
 
@@ -628,15 +629,15 @@ void TestPop::boutonDroitSurLaPhoto()
     LivrePop livre;
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
-    cliquer(f.Liste, entree(f.Liste, QStringLiteral("Poulet basquaise")));
+    cliquer(Liste(f), entree(Liste(f), QStringLiteral("Poulet basquaise")));
     QString ouvert;
     const auto seam = Pop::ouvertureMenu();
     Pop::ouvertureMenu() = [&](QMenu &menu) { ouvert = menu.objectName(); };
-    QTest::mousePress(f.CadrePhoto, Qt::RightButton, {}, QPoint(4, 4));
+    QTest::mousePress(CadrePhoto(f), Qt::RightButton, {}, QPoint(4, 4));
     Pop::ouvertureMenu() = seam;
     QCOMPARE(ouvert, QStringLiteral("Menu2"));
-    QCOMPARE(f.pop->ModifPhoto->text(), QStringLiteral("&Modifier la photo"));
-    QCOMPARE(f.pop->SuppPhoto->text(), QStringLiteral("&Supprimer la photo"));
+    QCOMPARE(pop(f)->ModifPhoto->text(), QStringLiteral("&Modifier la photo"));
+    QCOMPARE(pop(f)->SuppPhoto->text(), QStringLiteral("&Supprimer la photo"));
     QVERIFY(banc.repondeur.fichiers.empty()); // no file dialog
 }
 

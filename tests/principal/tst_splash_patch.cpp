@@ -2,6 +2,7 @@
 // controls over a main window started on the search book: the start-up splash, tool 9,
 // the check box's setting, the maker's pages, and the three display modes.
 #include "BancPrincipal.h"
+#include "ControlesFrmmain.h"
 #include "LivreRecherche.h"
 #include "QuandModal.h"
 #include "base/DossierProgramme.h"
@@ -149,7 +150,7 @@ void TestSplashPatch::splashAuDemarrage()
     if (montre)
         QVERIFY(!guetteur->principaleVisible);
     QVERIFY(banc.f().isVisible());
-    QCOMPARE(banc.f().Liste->topLevelItemCount(), 7);
+    QCOMPARE(Liste(banc.f())->topLevelItemCount(), 7);
 }
 
 void TestSplashPatch::caseAuChargement_data()
@@ -277,13 +278,13 @@ void TestSplashPatch::outil9()
     QuandModal([&](QWidget *modal) {
         apropos = qobject_cast<Splash *>(modal);
         principaleVisible = f.isVisible();
-        outilEnfonce = f.Outils[9]->estEnfonce();
+        outilEnfonce = Outils(f, 9)->estEnfonce();
         QTest::mouseClick(static_cast<Splash *>(modal)->Quit, Qt::LeftButton);
     });
-    QTest::mouseClick(f.Outils[9], Qt::LeftButton);
+    QTest::mouseClick(Outils(f, 9), Qt::LeftButton);
     QVERIFY(principaleVisible);
     QVERIFY(outilEnfonce);
-    QVERIFY(!f.Outils[9]->estEnfonce());
+    QVERIFY(!Outils(f, 9)->estEnfonce());
     QCOMPARE(etat::EcranCourant, qint16(9));
     QVERIFY(f.isVisible());
     // Unloaded by its close button: the next showing loads it afresh.
@@ -317,7 +318,7 @@ void TestSplashPatch::patchAuChargement()
     QCOMPARE(p.Titre->text(), QStringLiteral("Patch"));
     QCOMPARE(p.Quit->toolTip(), QStringLiteral("Fermer"));
     // The close button wears the main window's close button's pictures.
-    const BoutonImage &fermer = *banc.f().Btn_Quit;
+    const BoutonImage &fermer = *Btn_Quit(banc.f());
     QCOMPARE(p.Quit->imageNormale().cacheKey(), fermer.imageNormale().cacheKey());
     QCOMPARE(p.Quit->imageSurvol().cacheKey(), fermer.imageSurvol().cacheKey());
     QCOMPARE(p.Quit->image().cacheKey(), fermer.image().cacheKey());
@@ -331,16 +332,16 @@ void TestSplashPatch::okEnregistreEtApplique()
     p.show();
     QTest::mouseClick(p.c[2], Qt::LeftButton, {}, QPoint(6, 6));
     QVERIFY(p.c[2]->isChecked());
-    QCOMPARE(banc.f().SSSplash1->modeAffichage(), 0); // nothing before OK
+    QCOMPARE(SSSplash1(banc.f())->modeAffichage(), 0); // nothing before OK
     QTest::mouseClick(p.OK, Qt::LeftButton);
     QCOMPARE(Reglages::lire(Reglages::SectionPatch, Reglages::CleMode), QStringLiteral("2"));
-    QCOMPARE(banc.f().SSSplash1->modeAffichage(), 2);
+    QCOMPARE(SSSplash1(banc.f())->modeAffichage(), 2);
     QVERIFY(!p.OK->estEnfonce());
     QVERIFY(p.isVisible()); // the modes can be tried one after the other
     QTest::mouseClick(p.c[1], Qt::LeftButton, {}, QPoint(6, 6));
     QTest::mouseClick(p.OK, Qt::LeftButton);
     QCOMPARE(Reglages::lire(Reglages::SectionPatch, Reglages::CleMode), QStringLiteral("1"));
-    QCOMPARE(banc.f().SSSplash1->modeAffichage(), 1);
+    QCOMPARE(SSSplash1(banc.f())->modeAffichage(), 1);
 }
 
 void TestSplashPatch::survolDeOK()
@@ -361,17 +362,17 @@ void TestSplashPatch::fermerSansOK()
     BancPrincipal banc(livre, QStringLiteral("0"));
     Frmmain &f = banc.f();
     Reglages::ecrire(Reglages::SectionPatch, Reglages::CleMode, QStringLiteral("1"));
-    f.SSSplash1->setModeAffichage(0);
+    SSSplash1(f)->setModeAffichage(0);
     QuandModal([&](QWidget *modal) {
         auto *p = qobject_cast<Patch *>(modal);
         QVERIFY(p);
         QTest::mouseClick(p->c[2], Qt::LeftButton, {}, QPoint(6, 6));
         QTest::mouseClick(p->Quit, Qt::LeftButton);
     });
-    QTest::mouseDClick(static_cast<QWidget *>(f.LPatch), Qt::LeftButton);
+    QTest::mouseDClick(static_cast<QWidget *>(LPatch(f)), Qt::LeftButton);
     // The stored mode stays and is applied again.
     QCOMPARE(Reglages::lire(Reglages::SectionPatch, Reglages::CleMode), QStringLiteral("1"));
-    QCOMPARE(f.SSSplash1->modeAffichage(), 1);
+    QCOMPARE(SSSplash1(f)->modeAffichage(), 1);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -386,11 +387,11 @@ void TestSplashPatch::lpatchOuvreLeDialogue()
         QVERIFY(p);
         QTest::mouseClick(p->c[2], Qt::LeftButton, {}, QPoint(6, 6));
         QTest::mouseClick(p->OK, Qt::LeftButton);
-        f.SSSplash1->setModeAffichage(0);
+        SSSplash1(f)->setModeAffichage(0);
         QTest::mouseClick(p->Quit, Qt::LeftButton);
     });
-    QTest::mouseDClick(static_cast<QWidget *>(f.LPatch), Qt::LeftButton);
-    QCOMPARE(f.SSSplash1->modeAffichage(), 2);
+    QTest::mouseDClick(static_cast<QWidget *>(LPatch(f)), Qt::LeftButton);
+    QCOMPARE(SSSplash1(f)->modeAffichage(), 2);
     int cochee = -1;
     QuandModal([&](QWidget *modal) {
         auto *p = qobject_cast<Patch *>(modal);
@@ -399,7 +400,7 @@ void TestSplashPatch::lpatchOuvreLeDialogue()
                 cochee = i;
         p->close();
     });
-    QTest::mouseDClick(static_cast<QWidget *>(f.LPatch), Qt::LeftButton);
+    QTest::mouseDClick(static_cast<QWidget *>(LPatch(f)), Qt::LeftButton);
     QCOMPARE(cochee, 2);
 }
 
