@@ -36,7 +36,9 @@ class Peau;
 
 // The main window: a borderless skinned window with the tool bar, the eight sort
 // buttons, the top list `Liste`, the bottom list `LFilms` and the recipe panel.
-// Controls carry their names (`Outils_2`, `Data_5`, `Quantite_0` …) for tests.
+// Its controls are its own: the other windows ask for what they need through the
+// operations below, and tests find a control by its object name (`Outils_2`,
+// `Data_5`, `Quantite_0` …).
 // The window reads the database through principal_noyau and shows what it gets.
 class Frmmain : public QWidget
 {
@@ -263,7 +265,6 @@ private:
     void modifierPhoto();
     void supprimerPhoto();
 
-public:
     // Controls named by the window's design; arrays are written Name(i).
     commun::Peau *SSSplash1 = nullptr;
     std::array<commun::BoutonImage *, 11> Outils{};
