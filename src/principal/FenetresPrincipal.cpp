@@ -15,16 +15,13 @@ void EnregistrerFenetresPrincipal()
         static QPointer<FrmFind> fenetre;
         if (!fenetre)
             fenetre = new FrmFind(principale);
-        principale.hide();
-        fenetre->exec();
-        principale.show();
-        return fenetre;
+        return FenetresOutils::afficherALaPlace(fenetre, principale);
     });
     // The about window, over the visible main window; each showing loads it afresh.
     FenetresOutils::enregistrer(9, [](Frmmain &principale) -> QWidget * {
-        // Not deleted on close: exec() would delete it before it is returned.
+        // Not deleted on close: its loop would delete it before it is returned.
         auto *apropos = new Splash(principale);
-        apropos->exec();
+        FenetresOutils::afficherSurLaPrincipale(apropos, principale);
         apropos->deleteLater();
         return apropos;
     });

@@ -250,6 +250,8 @@ private:
     // --- tool bar, frame and quit ---
     void connecterOutils();
     void clicOutil(int index);
+    // What the tool does; the window it showed, if any.
+    QWidget *executerOutil(int index);
     void survolOutil(int index, bool dedans);
     void minimiser();
     void fermer();

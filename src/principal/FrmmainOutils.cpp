@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QUrl>
 
 using namespace commun;
@@ -72,7 +73,7 @@ void Frmmain::connecterOutils()
                                                              domaineDe(partenaire));
 
     for (int i = 0; i < 11; ++i) {
-        Outils[i]->connecterAction(this, [this, i] { clicOutil(i); });
+        connect(Outils[i], &BoutonImage::clic, this, [this, i] { clicOutil(i); });
         connect(LBtn[i], &Panneau::clic, this, [this, i] { Outils[i]->setEnfonce(true); });
         connect(Outils[i], &BoutonImage::entree, this, [this, i] { survolOutil(i, true); });
         connect(Outils[i], &BoutonImage::sortie, this, [this, i] { survolOutil(i, false); });
@@ -95,6 +96,28 @@ void Frmmain::connecterOutils()
 
 void Frmmain::clicOutil(int index)
 {
+    // Push-button convention, except that a tool stays pressed while its window is open.
+    BoutonImage *outil = Outils[index];
+    if (!outil->estEnfonce())
+        return;
+    QPointer<QWidget> ouverte;
+    try {
+        ouverte = executerOutil(index);
+    } catch (...) {
+        // The tool's own rule decides what the user sees; the button comes back up.
+    }
+    if (ouverte && ouverte->isVisible()) {
+        FenetresOutils::quandFermee(ouverte, [outil = QPointer<BoutonImage>(outil)] {
+            if (outil)
+                outil->setEnfonce(false);
+        });
+        return;
+    }
+    outil->setEnfonce(false);
+}
+
+QWidget *Frmmain::executerOutil(int index)
+{
     etat::EcranCourant = qint16(index);
     const base::ReglagesInstallation installation = Reglages::installation();
     switch (IndexOutil(index)) {
@@ -114,9 +137,9 @@ void Frmmain::clicOutil(int index)
         Dialogues::ouvrir(base::DossierProgramme() + QStringLiteral("/aide/index.htm"));
         break;
     default:
-        FenetresOutils::afficher(index, *this);
-        break;
+        return FenetresOutils::afficher(index, *this);
     }
+    return nullptr;
 }
 
 void Frmmain::survolOutil(int index, bool dedans)

@@ -14,7 +14,6 @@
 #include "commun/RemplissageControles.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -65,23 +64,7 @@ void Frmmain::restaurerDepuisPop()
     if (!(outil >= 0 && outil <= 4) && outil != 9)
         return; // only the main window comes back
     try {
-        // A window still loaded comes back as it was left, over the visible main
-        // window; one that was unloaded loads anew. One already open is left alone.
-        QWidget *fenetre = FenetresOutils::derniere(outil);
-        if (!fenetre) {
-            FenetresOutils::afficher(outil, *this);
-            return;
-        }
-        if (fenetre->isVisible())
-            return;
-        if (auto *dialogue = qobject_cast<QDialog *>(fenetre)) {
-            dialogue->exec();
-            return;
-        }
-        fenetre->setWindowModality(Qt::ApplicationModal);
-        fenetre->show();
-        fenetre->raise();
-        fenetre->activateWindow();
+        FenetresOutils::rouvrir(outil, *this);
     } catch (...) {
         // The restore skips what fails.
     }

@@ -2,14 +2,17 @@
 // open at the first click on the arrow, as the user clicks.
 #include "BancPrincipal.h"
 #include "ControlesFrmmain.h"
+#include "EntreeReelle.h"
 #include "LivreTest.h"
 #include "commun/BoutonImage.h"
 #include "principal/Frmmain.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QProcess>
+#include <QFile>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,24 +26,6 @@ QComboBox *editeurDe(Frmmain &f, const QString &partie)
         {"Data_6", LCategorie(f)}, {"Quantite_0", LQuantite(f)}, {"Mesure_0", LMesure(f)},
         {"Ingre_0", LIngre(f)}};
     return editeurs.value(partie);
-}
-
-// Keys of the real keyboard, through the X server.
-void frapper(const QString &touche)
-{
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), touche}), 0);
-}
-
-// A click of the real pointer, through the X server: the window is activated by it as
-// by the user's own click, which no event sent inside the program does.
-void cliquer(QWidget *w, QPoint endroit)
-{
-    const QPoint ecran = w->mapToGlobal(endroit);
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                               {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                QString::number(ecran.x()), QString::number(ecran.y()),
-                                QStringLiteral("click"), QStringLiteral("1")}),
-             0);
 }
 
 } // namespace
@@ -77,9 +62,9 @@ void TestEditeursXcb::listeOuverteAuPremierClic()
     QVERIFY(champ);
     Scroll0(f)->ensureWidgetVisible(champ);
     QComboBox *e = editeurDe(f, partie);
-    cliquer(champ, champ->rect().center());
+    CliquerReellement(champ, champ->rect().center());
     QTRY_VERIFY(e->isVisible());
-    cliquer(e, QPoint(e->width() - 6, e->height() / 2));
+    CliquerReellement(e, QPoint(e->width() - 6, e->height() / 2));
     QTRY_VERIFY(e->view()->isVisible());
     QVERIFY(e->isVisible());
 }
@@ -92,14 +77,15 @@ void TestEditeursXcb::perteDeFocusCache()
     Frmmain &f = banc.f();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QString avant = Data(f, 6)->texte();
-    cliquer(Data(f, 6), Data(f, 6)->rect().center());
+    CliquerReellement(Data(f, 6), Data(f, 6)->rect().center());
     QTRY_VERIFY(LCategorie(f)->isVisible());
-    cliquer(LCategorie(f), QPoint(LCategorie(f)->width() - 6, LCategorie(f)->height() / 2));
+    CliquerReellement(LCategorie(f),
+                      QPoint(LCategorie(f)->width() - 6, LCategorie(f)->height() / 2));
     QTRY_VERIFY(LCategorie(f)->view()->isVisible());
-    frapper(QStringLiteral("Escape"));
+    FrapperReellement(QStringLiteral("Escape"));
     QTRY_VERIFY(!LCategorie(f)->view()->isVisible());
     QVERIFY(LCategorie(f)->isVisible());
-    frapper(QStringLiteral("Tab"));
+    FrapperReellement(QStringLiteral("Tab"));
     QTRY_VERIFY(!LCategorie(f)->isVisible());
     QCOMPARE(Data(f, 6)->texte(), avant);
 }
@@ -124,19 +110,29 @@ void TestEditeursXcb::panneauImmobile()
         return n;
     };
     QCOMPARE(deuxCents(), 1);
-    cliquer(partie, visible.center());
+    CliquerReellement(partie, visible.center());
     QTRY_VERIFY(LQuantite(f)->isVisible());
-    cliquer(LQuantite(f), QPoint(LQuantite(f)->width() - 6, visible.center().y()));
+    CliquerReellement(LQuantite(f), QPoint(LQuantite(f)->width() - 6, visible.center().y()));
     QTRY_VERIFY(LQuantite(f)->view()->isVisible());
     // Its list opens on "1", the row's quantity; the next entry is "200".
     QCOMPARE(LQuantite(f)->view()->currentIndex().data().toString(), QStringLiteral("1"));
-    frapper(QStringLiteral("Down"));
-    frapper(QStringLiteral("Return"));
+    FrapperReellement(QStringLiteral("Down"));
+    FrapperReellement(QStringLiteral("Return"));
     QTRY_VERIFY(!LQuantite(f)->isVisible());
     // Stored: one more row shows "200", wherever the changed line now stands.
     QTRY_COMPARE(deuxCents(), 2);
     QCOMPARE(ContenuRecette(f)->pos(), QPoint(0, 0));
 }
 
-QTEST_MAIN(TestEditeursXcb)
+// The settings store's folder is read once per process: it is set before anything
+// of Qt exists.
+int main(int argc, char **argv)
+{
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    QApplication application(argc, argv);
+    TestEditeursXcb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_editeurs_xcb.moc"

@@ -17,6 +17,7 @@
 #include "commun/Reglages.h"
 #include "commun/Twips.h"
 #include "principal/EtatProgramme.h"
+#include "principal/FenetresOutils.h"
 #include "principal/Frmmain.h"
 #include "principal/Pop.h"
 
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -215,6 +218,8 @@ private slots:
 
     void legendeCommeOutil_data();
     void legendeCommeOutil();
+    void outilEnfonceTantQueSaFenetreEstOuverte_data();
+    void outilEnfonceTantQueSaFenetreEstOuverte();
     void infoBullesDuPartenaire();
     void survolDesOutils_data();
     void survolDesOutils();
@@ -806,6 +811,50 @@ void TestFrmmainEvenements::legendeCommeOutil()
     QVERIFY(!Outils(f, outil)->estEnfonce());
     QVERIFY(banc.repondeur.adresses.empty());
     QVERIFY(banc.repondeur.messages.empty());
+}
+
+void TestFrmmainEvenements::outilEnfonceTantQueSaFenetreEstOuverte_data()
+{
+    QTest::addColumn<int>("outil");
+    QTest::addColumn<QString>("fin"); // how its window goes: closed, hidden or destroyed
+    QTest::newRow("outil 0, fermée") << 0 << "fermée";
+    QTest::newRow("outil 1, cachée") << 1 << "cachée";
+    QTest::newRow("outil 2, cachée") << 2 << "cachée";
+    QTest::newRow("outil 3, détruite") << 3 << "détruite";
+}
+
+// Tools 0 to 3 came back up as soon as their window showed.
+void TestFrmmainEvenements::outilEnfonceTantQueSaFenetreEstOuverte()
+{
+    QFETCH(int, outil);
+    QFETCH(QString, fin);
+    Banc banc(QStringLiteral("0"));
+    Frmmain &f = banc.f();
+    QPointer<QWidget> fenetre;
+    FenetresOutils::enregistrer(outil, [&fenetre](Frmmain &principale) -> QWidget * {
+        fenetre = new QWidget(&principale, Qt::Window);
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        return FenetresOutils::afficherALaPlace(fenetre, principale);
+    });
+    // Whatever happens, the window goes before the main window it stands for.
+    const auto ranger = qScopeGuard([outil, &fenetre] {
+        delete fenetre.data();
+        FenetresOutils::enregistrer(outil, {});
+    });
+
+    QTest::mouseClick(Outils(f, outil), Qt::LeftButton);
+    QVERIFY(fenetre && fenetre->isVisible());
+    QVERIFY(f.isHidden());
+    QVERIFY(Outils(f, outil)->estEnfonce());
+    if (fin == QLatin1String("fermée"))
+        fenetre->close();
+    else if (fin == QLatin1String("cachée"))
+        fenetre->hide();
+    else
+        delete fenetre.data();
+    QVERIFY(!Outils(f, outil)->estEnfonce());
+    QVERIFY(f.isVisible());
+    QCOMPARE(etat::EcranCourant, qint16(outil));
 }
 
 void TestFrmmainEvenements::infoBullesDuPartenaire()
