@@ -8,6 +8,7 @@ Every wait is on a condition, polled until a generous limit; nothing sleeps to p
 """
 
 import configparser
+import ctypes
 import os
 import re
 import shutil
@@ -76,6 +77,65 @@ class Fenetre:
         return f"Fenetre(0x{self.ident:x}, {self.largeur}x{self.hauteur}+{self.x}+{self.y})"
 
 
+class _BarreDesTaches:
+    """What a task bar has the window manager do, and no X tool does without one: the
+    iconic state of ICCCM (WM_STATE) and its removal, and the WM_DELETE_WINDOW message
+    of its Close."""
+
+    class _Message(ctypes.Structure):  # XClientMessageEvent, padded to an XEvent
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("remplissage", ctypes.c_long * 12)]
+
+    def __init__(self, affichage):
+        self.affichage = affichage.encode()
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                      ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_void_p, ctypes.c_int]
+        x.XMapWindow.argtypes = x.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    def _avec(self, action):
+        d = self.x.XOpenDisplay(self.affichage)
+        if not d:
+            raise EchecScenario("connexion au serveur X impossible")
+        try:
+            action(d)
+            self.x.XSync(d, 0)
+        finally:
+            self.x.XCloseDisplay(d)
+
+    def etat(self, fenetre, iconique):
+        """Iconic (3) and unmapped, or Normal (1) and mapped, as a window manager does."""
+        def action(d):
+            atome = self.x.XInternAtom(d, b"WM_STATE", 0)
+            valeurs = (ctypes.c_long * 2)(3 if iconique else 1, 0)
+            if iconique:
+                self.x.XUnmapWindow(d, fenetre)
+            self.x.XChangeProperty(d, fenetre, atome, atome, 32, 0, valeurs, 2)
+            if not iconique:
+                self.x.XMapWindow(d, fenetre)
+        self._avec(action)
+
+    def fermer(self, fenetre):
+        def action(d):
+            m = self._Message(type=33, window=fenetre, format=32,  # ClientMessage
+                              message_type=self.x.XInternAtom(d, b"WM_PROTOCOLS", 0))
+            m.data[0] = self.x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+            self.x.XSendEvent(d, fenetre, 0, 0, ctypes.byref(m))
+        self._avec(action)
+
+
 class Ecran:
     """Input and observation through the X server of one scenario."""
 
@@ -83,6 +143,7 @@ class Ecran:
 
     def __init__(self, affichage):
         self.env = dict(os.environ, DISPLAY=affichage)
+        self.barre = _BarreDesTaches(affichage)
 
     def _x(self, *commande, echec_permis=False):
         code, sortie, erreur = executer(list(commande), env=self.env)
@@ -112,6 +173,10 @@ class Ecran:
     def fenetre(self, ident):
         """The window of that id while it is mapped, else None."""
         return next((f for f in self.fenetres() if f.ident == ident), None)
+
+    def au_dessus(self):
+        fenetres = self.fenetres()
+        return fenetres[0] if fenetres else None
 
     def attendre_fenetre(self, quoi, taille=None, apres=()):
         """Waits for a mapped window that was not in `apres` (ids), of `taille` (twips)
@@ -181,6 +246,17 @@ class Ecran:
 
     def capture(self, chemin):
         executer(["import", "-window", "root", chemin], env=self.env)
+
+    # --- the task bar ---
+    def iconifier(self, fenetre):
+        self.barre.etat(fenetre.ident, True)
+
+    def restaurer(self, fenetre):
+        self.barre.etat(fenetre.ident, False)
+
+    def demander_fermeture(self, fenetre):
+        self.barre.fermer(fenetre.ident)
+
 
 class Livre:
     """The recipe book of a program folder, read with the stock sqlcipher shell and the
@@ -307,6 +383,9 @@ class Programme:
                                                lieux.TAILLE_POP, avant)
         zone = (self.principale.x, self.principale.y, self.principale.largeur, self.principale.hauteur)
         self.ecran.attendre_stable(zone, "la fenêtre principale, dessinée")
+
+    def en_vie(self):
+        return self.processus is not None and self.processus.poll() is None
 
     def arreter(self):
         """Ends the program this driver started, and the browser processes it started

@@ -403,6 +403,52 @@ def sauvegarde_restauration(p):
     verifier(compter_recettes(p) == 9, "le livre restauré n'a pas les 9 recettes de la copie")
 
 
+def quitter_outil(p, fenetre, quit, cote=0.3):
+    """The tool window's Quit, clicked at `cote` across it: the window goes, the main
+    window comes back."""
+    p.ecran.cliquer(fenetre.point(quit, dx=cote))
+    p.ecran.attendre_disparition(fenetre, "la fermeture de la fenêtre de l'outil")
+    attendre(lambda: p.ecran.au_dessus() and p.ecran.au_dessus().ident == p.principale.ident,
+             "la fenêtre principale au premier plan")
+
+
+def reduire_restaurer(p, fenetre, quit, quoi):
+    """Minimised from the task bar and restored: the tool's window comes back over the
+    main window, and answers a click."""
+    e = p.ecran
+    e.iconifier(p.pop)
+    attendre(lambda: not e.fenetres(), "toutes les fenêtres cachées après la réduction")
+    e.restaurer(p.pop)
+    attendre(lambda: e.fenetre(fenetre.ident), f"{quoi} revenue avec la restauration")
+    attendre(lambda: e.fenetre(p.principale.ident), "la fenêtre principale revenue avec la restauration")
+    e.ecarter_pointeur()
+    dessus = attendre(e.au_dessus, "une fenêtre au premier plan")
+    verifier(dessus.ident == fenetre.ident, f"{quoi} restaurée n'est pas au premier plan ({e.fenetres()})")
+    # Not where Quit was clicked just before: two presses at one place within the
+    # double-click interval are one double click, which a cook's restore never makes.
+    quitter_outil(p, fenetre, quit, cote=0.7)
+
+
+def barre_des_taches(p):
+    """Minimise and restore from the task bar after tool 4 and after tool 1, then close
+    from the task bar."""
+    p.demarrer()
+    e = p.ecran
+    r = p.ouvrir_outil(4, lieux.TAILLE_RECHERCHE, "la fenêtre de recherche")
+    quitter_outil(p, r, lieux.Recherche.QUIT)
+    reduire_restaurer(p, r, lieux.Recherche.QUIT, "la fenêtre de recherche")
+    f = p.ouvrir_outil(1, lieux.TAILLE_FACILE, "la fenêtre de création facile")
+    quitter_outil(p, f, lieux.Facile.QUIT)
+    reduire_restaurer(p, f, lieux.Facile.QUIT, "la fenêtre de création facile")
+
+    question = p.ouvrant(lambda: e.demander_fermeture(p.pop), "la question « Voulez vous quitter »")
+    p.repondre(question, "n")
+    verifier(p.en_vie() and e.fenetre(p.pop.ident), "le programme ne continue pas après « Non »")
+    question = p.ouvrant(lambda: e.demander_fermeture(p.pop), "la question « Voulez vous quitter »")
+    e.touches("Return")  # Oui
+    attendre(lambda: not p.en_vie(), "la fin du programme après « Oui »")
+
+
 SCENARIOS = {
     "editeurs": editeurs,
     "textes": textes,
@@ -413,6 +459,7 @@ SCENARIOS = {
     "recherche": recherche,
     "suppression-derniere-recette": suppression_derniere_recette,
     "sauvegarde-restauration": sauvegarde_restauration,
+    "barre-des-taches": barre_des_taches,
 }
 
 
