@@ -5,15 +5,12 @@
 
 #include "GenerateurLivre.h"
 #include "MoteurBrut.h"
-
-#include "principal/Frmmain.h"
-#include "principal/ModesListe.h"
-
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
 #include "base/ParametresBase.h"
-
 #include "commun/Application.h"
+#include "principal/Frmmain.h"
+#include "principal/ModesListe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,8 +18,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
-
 #include <sqlite3.h>
+
+using namespace principal;
 
 namespace {
 
@@ -33,7 +31,7 @@ struct Contexte
     QByteArray cleBrute;
     Frmmain *fenetre = nullptr;
     QTreeWidget *listeNue = nullptr;
-    qint64 recette = 0;  // a recipe with lines, shown by the display benches
+    qint64 recette = 0; // a recipe with lines, shown by the display benches
 };
 
 Contexte *ctx = nullptr;
@@ -126,21 +124,28 @@ void AfficherRecette_brute(benchmark::State &etat)
                            sqlite3_column_int64(brut, 2)});
         sqlite3_finalize(brut);
         for (const auto &l : lignes) {
-            valeurs += banc::LireBrut(db.get(), "SELECT NQuantite, Quantite FROM Quantite WHERE NQuantite = ?", &n, {l[0]});
-            valeurs += banc::LireBrut(db.get(), "SELECT NMesure, Mesure FROM Mesure WHERE NMesure = ?", &n, {l[1]});
-            valeurs += banc::LireBrut(db.get(), "SELECT NIngredient, Ingredient FROM Ingredient WHERE NIngredient = ?", &n, {l[2]});
+            valeurs += banc::LireBrut(
+                db.get(), "SELECT NQuantite, Quantite FROM Quantite WHERE NQuantite = ?", &n,
+                {l[0]});
+            valeurs += banc::LireBrut(
+                db.get(), "SELECT NMesure, Mesure FROM Mesure WHERE NMesure = ?", &n, {l[1]});
+            valeurs += banc::LireBrut(
+                db.get(), "SELECT NIngredient, Ingredient FROM Ingredient WHERE NIngredient = ?",
+                &n, {l[2]});
         }
-        sqlite3_prepare_v2(db.get(),
-                           "SELECT NCategorie, NDureeReal, Nverre, Nreal, Teneur, preparation, Deco, "
-                           "Photo FROM Cocktails WHERE Numero = ?",
-                           -1, &brut, nullptr);
+        sqlite3_prepare_v2(
+            db.get(),
+            "SELECT NCategorie, NDureeReal, Nverre, Nreal, Teneur, preparation, Deco, "
+            "Photo FROM Cocktails WHERE Numero = ?",
+            -1, &brut, nullptr);
         sqlite3_bind_int64(brut, 1, ctx->recette);
         QString preparation, deco;
         std::array<qint64, 5> cles{};
         if (sqlite3_step(brut) == SQLITE_ROW) {
             for (int i = 0; i < 5; ++i)
                 cles[i] = sqlite3_column_int64(brut, i);
-            preparation = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(brut, 5)));
+            preparation =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(brut, 5)));
             deco = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(brut, 6)));
         }
         sqlite3_finalize(brut);
@@ -159,7 +164,8 @@ void AfficherRecette_brute(benchmark::State &etat)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     commun::Application::preparer();
     benchmark::Initialize(&argc, argv);
@@ -178,7 +184,10 @@ int main(int argc, char **argv)
     {
         auto db = banc::OuvrirBrut(c.parametres.chemin, c.cleBrute, false);
         QList<qint64> n;
-        banc::LireBrut(db.get(), "SELECT Numero, count(*) FROM Ingre GROUP BY Numero ORDER BY count(*) DESC LIMIT 1", &n);
+        banc::LireBrut(
+            db.get(),
+            "SELECT Numero, count(*) FROM Ingre GROUP BY Numero ORDER BY count(*) DESC LIMIT 1",
+            &n);
         c.recette = n.value(0, 1);
     }
     Frmmain fenetre;

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
+using namespace principal;
+
 namespace {
 
 const QString Texte = QStringLiteral("au");

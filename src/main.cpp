@@ -12,6 +12,11 @@
 #include <QApplication>
 #include <memory>
 
+using namespace atelier;
+using namespace creation;
+using namespace fiche;
+using namespace principal;
+
 int main(int argc, char *argv[])
 {
     // The key of the book is derived while Qt starts and the windows are built.

@@ -23,6 +23,15 @@
 
 using namespace commun;
 
+// Resources are registered from the global namespace, where Q_INIT_RESOURCE must stand.
+static void initialiserRessources()
+{
+    Q_INIT_RESOURCE(atelier);
+    Q_INIT_RESOURCE(ressources);
+}
+
+namespace atelier {
+
 namespace {
 
 // The seven commands, by button index.
@@ -91,8 +100,7 @@ Acquisition::~Acquisition() = default;
 
 void Acquisition::construire()
 {
-    Q_INIT_RESOURCE(atelier);
-    Q_INIT_RESOURCE(ressources);
+    initialiserRessources();
     const QSize taille = twips::taille(15360, 11565);
     setFixedSize(taille);
 
@@ -390,3 +398,5 @@ bool Acquisition::ScannerImage()
     afficherApercu(m_apercu, atelier::ajusterNumerisation(PlaceCadre, enTwips(image)));
     return true;
 }
+
+} // namespace atelier

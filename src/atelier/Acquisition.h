@@ -17,6 +17,8 @@ class BoutonImage;
 class Peau;
 } // namespace commun
 
+namespace atelier {
+
 // The picture workshop: a borderless skinned window in which a picture is scanned or
 // opened, turned a quarter turn either way, mirrored, flipped and saved as a bitmap.
 // Its seven commands are Btn_ScanS_0 .. Btn_ScanS_6 (turn left, turn right, open, save,
@@ -91,3 +93,5 @@ private:
     QString m_tag;
     bool m_occupe = false;
 };
+
+} // namespace atelier

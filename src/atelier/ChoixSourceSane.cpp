@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace atelier {
+
 std::optional<QString> ChoisirSourceSane(QWidget *parent, const QList<atelier::Peripherique> &liste)
 {
     QDialog dialogue(parent);
@@ -33,3 +35,5 @@ std::optional<QString> ChoisirSourceSane(QWidget *parent, const QList<atelier::P
         return std::nullopt;
     return sources->currentItem()->data(Qt::UserRole).toString();
 }
+
+} // namespace atelier

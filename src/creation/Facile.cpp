@@ -35,7 +35,16 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineView>
 
+using namespace principal;
 using namespace commun;
+
+// Resources are registered from the global namespace, where Q_INIT_RESOURCE must stand.
+static void initialiserRessources()
+{
+    Q_INIT_RESOURCE(creation);
+}
+
+namespace creation {
 
 namespace {
 
@@ -106,7 +115,7 @@ void appliquer(QLineEdit *boite, const importation::ChampRevue &champ)
 Facile::Facile(Frmmain &principale, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_principale(principale)
 {
-    Q_INIT_RESOURCE(creation);
+    initialiserRessources();
     setObjectName(QStringLiteral("Facile"));
     construire();
     charger();
@@ -543,3 +552,5 @@ void Facile::clicQuit()
     hide();
     Quit->setEnfonce(false);
 }
+
+} // namespace creation

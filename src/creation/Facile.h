@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <array>
 
+namespace principal {
 class Frmmain;
-class PageFacile;
+} // namespace principal
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,10 @@ class Panneau;
 class Peau;
 } // namespace commun
 
+namespace creation {
+
+class PageFacile;
+
 // The web import window: the partner site in an embedded browser and, after an import,
 // the review panel `Fond` in its place, whose create button stores the recipe. Loaded
 // once per run and only hidden when left, so its page, history and boxes stay.
@@ -32,7 +37,7 @@ class Facile : public QWidget
     Q_OBJECT
 
 public:
-    explicit Facile(Frmmain &principale, QWidget *parent = nullptr);
+    explicit Facile(principal::Frmmain &principale, QWidget *parent = nullptr);
     ~Facile() override;
 
     // Stores the recipe the panel holds (creation::CreerRecette, web variant) and
@@ -108,7 +113,7 @@ public:
     QComboBox *LIngre = nullptr;
 
 private:
-    Frmmain &m_principale;
+    principal::Frmmain &m_principale;
     PageFacile *m_page = nullptr;
     bool m_recetteCreee = false;
     QImage m_image;       // the picture Photo shows; null for none
@@ -116,3 +121,5 @@ private:
     int m_testsDePage = 0;
     QString m_pageEnCours; // the status text of the page being opened; empty once loaded
 };
+
+} // namespace creation

@@ -25,7 +25,16 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+using namespace principal;
 using namespace commun;
+
+// Resources are registered from the global namespace, where Q_INIT_RESOURCE must stand.
+static void initialiserRessources()
+{
+    Q_INIT_RESOURCE(creation);
+}
+
+namespace creation {
 
 namespace {
 
@@ -85,7 +94,7 @@ QComboBox *liste(QWidget *parent, const char *nom, double points, quint32 couleu
 Manuelle::Manuelle(Frmmain &principale, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_principale(principale)
 {
-    Q_INIT_RESOURCE(creation);
+    initialiserRessources();
     setObjectName(QStringLiteral("Manuelle"));
     setAttribute(Qt::WA_DeleteOnClose);
     construire();
@@ -438,3 +447,5 @@ void Manuelle::choisirPhoto()
     if (m_principale.ChoisirImage(*Photo, *CadrePhoto))
         m_image = Photo->pixmap().toImage();
 }
+
+} // namespace creation

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <array>
 
+namespace principal {
 class Frmmain;
+} // namespace principal
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,8 @@ class Panneau;
 class Peau;
 } // namespace commun
 
+namespace creation {
+
 // The manual entry window: a borderless skinned window holding the boxes of one
 // recipe, eleven ingredient rows and a picture, with a pop-up list of known values
 // over each attribute box and each row column. Loaded afresh at every opening and
@@ -30,7 +34,7 @@ class Manuelle : public QWidget
 public:
     static constexpr int NombreLignes = 11;
 
-    explicit Manuelle(Frmmain &principale, QWidget *parent = nullptr);
+    explicit Manuelle(principal::Frmmain &principale, QWidget *parent = nullptr);
 
     // Fills the seven attribute lists from the database and the word lists.
     void ChargerLesListesCombo();
@@ -92,7 +96,9 @@ public:
     QComboBox *LIngre = nullptr;
 
 private:
-    Frmmain &m_principale;
+    principal::Frmmain &m_principale;
     bool m_recetteCreee = false;
     QImage m_image; // the picture Photo shows; null for none
 };
+
+} // namespace creation

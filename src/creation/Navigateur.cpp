@@ -14,6 +14,8 @@
 // for Qt::AA_ShareOpenGLContexts; the browser engine declares it the same way.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
+namespace creation {
+
 using namespace commun;
 
 void PreparerNavigateur()
@@ -38,7 +40,7 @@ QString &CheminModuleNavigateur()
     return chemin;
 }
 
-QWidget *CreerFacile(Frmmain &principale)
+QWidget *CreerFacile(principal::Frmmain &principale)
 {
     static CreateurFacile creer = nullptr;
     if (!creer) {
@@ -64,3 +66,5 @@ QWidget *CreerFacile(Frmmain &principale)
     }
     return creer(principale);
 }
+
+} // namespace creation

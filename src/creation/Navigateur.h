@@ -2,7 +2,9 @@
 
 #include <QString>
 
+namespace principal {
 class Frmmain;
+} // namespace principal
 class QWidget;
 
 // The embedded browser comes with the web import window, not with the program: loaded at
@@ -10,6 +12,8 @@ class QWidget;
 // on a machine without GPU that is a software renderer started for nothing. So the web
 // import window lives in a module beside the program (mijotine-web.so), loaded at its
 // first opening, with what the engine expects to find then.
+
+namespace creation {
 
 // What the engine needs before it is loaded; the QApplication must exist. The shared
 // OpenGL context it renders with, made once (a desktop with a GPU keeps its hardware
@@ -19,11 +23,13 @@ void PreparerNavigateur();
 
 // A new web import window over `principale`, from the module (loaded at the first call,
 // PreparerNavigateur first). nullptr when the module cannot be loaded: the user was told.
-QWidget *CreerFacile(Frmmain &principale);
+QWidget *CreerFacile(principal::Frmmain &principale);
 
 // Where the module is looked for: beside the program unless set otherwise (tests).
 QString &CheminModuleNavigateur();
 
 // The module's entry: a new web import window over a main window.
-using CreateurFacile = QWidget *(*)(Frmmain &principale);
+using CreateurFacile = QWidget *(*)(principal::Frmmain &principale);
 inline constexpr char NomCreateurFacile[] = "mijotine_creer_facile";
+
+} // namespace creation

@@ -1,5 +1,7 @@
 #include "PageFacile.h"
 
+namespace creation {
+
 PageFacile::PageFacile(QObject *parent) : QWebEnginePage(parent)
 {}
 
@@ -28,3 +30,5 @@ QWebEnginePage *PageFacile::createWindow(WebWindowType)
     });
     return relais;
 }
+
+} // namespace creation

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWebEnginePage>
 
+namespace creation {
+
 // The page of the web import window's browser. Every navigation of the top document is
 // announced before it starts; a link that asks for a new window opens in this page.
 class PageFacile : public QWebEnginePage
@@ -22,3 +24,5 @@ protected:
 private:
     QPointer<QWebEnginePage> m_relais;
 };
+
+} // namespace creation

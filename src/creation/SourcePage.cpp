@@ -11,6 +11,8 @@
 #include <QWebEngineScript>
 #include <memory>
 
+namespace creation {
+
 namespace {
 
 // An answer the engine gives later. Shared with the engine's callbacks, which may come
@@ -133,3 +135,5 @@ std::optional<QString> SourceDeLaPage(QWebEnginePage &page, int delaiMs)
         return balisage;
     return std::nullopt;
 }
+
+} // namespace creation

@@ -5,6 +5,8 @@
 
 class QWebEnginePage;
 
+namespace creation {
+
 // The markup of the page that `page` shows, for an import; the site is never asked for
 // it again. First the source as the browser received it: a page of the disk read from
 // its file (nothing at all when the file is larger than a download may be), a web page
@@ -15,3 +17,5 @@ class QWebEnginePage;
 // browser in a local event loop that leaves user input waiting, at most `delaiMs` in
 // all; nothing when no such text could be had.
 std::optional<QString> SourceDeLaPage(QWebEnginePage &page, int delaiMs = 10'000);
+
+} // namespace creation

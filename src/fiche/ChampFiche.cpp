@@ -4,6 +4,8 @@
 #include "base/Texte.h"
 #include "commun/TexteAffiche.h"
 
+namespace fiche {
+
 ChampFiche::ChampFiche(QWidget *parent) : commun::BoutonImage(parent)
 {}
 
@@ -15,3 +17,5 @@ void ChampFiche::setValeur(const QString &valeur)
     const bool entiere = ligne == valeur || valeur == base::Pointilles();
     setToolTip(entiere ? QString() : commun::infoBulleLitterale(valeur));
 }
+
+} // namespace fiche

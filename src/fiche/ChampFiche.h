@@ -2,6 +2,8 @@
 
 #include "commun/BoutonImage.h"
 
+namespace fiche {
+
 // A value field of the card: a picture button whose caption is the value on one line,
 // cut with an ellipsis when it is wider than the field; the whole value is then its
 // tool tip (the placeholder Pointilles is a line of dots across the field, with none). valeur() is
@@ -20,3 +22,5 @@ public:
 private:
     QString m_valeur;
 };
+
+} // namespace fiche

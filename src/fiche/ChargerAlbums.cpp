@@ -14,7 +14,10 @@
 #include <QTextEdit>
 #include <cmath>
 
+using namespace principal;
 using namespace commun;
+
+namespace fiche {
 
 namespace {
 
@@ -118,3 +121,5 @@ void RemplirFiche(FicheAlbum &f, const RecetteAffichee &r)
 }
 
 } // namespace ChargerAlbums
+
+} // namespace fiche

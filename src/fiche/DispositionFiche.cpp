@@ -1,5 +1,7 @@
 #include "DispositionFiche.h"
 
+namespace fiche {
+
 DispositionFiche DisposerFiche(int nombreLignes, const MesuresFiche &m)
 {
     DispositionFiche d;
@@ -25,3 +27,5 @@ Navigation NavigationFiche(int position, int nombre)
         return {};
     return {position > 1, position < nombre};
 }
+
+} // namespace fiche

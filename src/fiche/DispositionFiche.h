@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace fiche {
+
 // The vertical layout of the recipe card's scrolling content, in twips: the
 // ingredient rows under "Ingrédients", then "Préparation" and its text box, then
 // "Compléments" and its box. Only tops are computed; lefts, widths and heights are
@@ -46,3 +48,5 @@ struct Navigation
 };
 
 Navigation NavigationFiche(int position, int nombre);
+
+} // namespace fiche

@@ -19,7 +19,16 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+using namespace principal;
 using namespace commun;
+
+// Resources are registered from the global namespace, where Q_INIT_RESOURCE must stand.
+static void initialiserRessources()
+{
+    Q_INIT_RESOURCE(fiche);
+}
+
+namespace fiche {
 
 namespace {
 
@@ -81,7 +90,7 @@ QPixmap fondChamp(QSize taille)
 FicheAlbum::FicheAlbum(Frmmain &principale)
     : QWidget(&principale, Qt::Tool | Qt::FramelessWindowHint), m_principale(principale)
 {
-    Q_INIT_RESOURCE(fiche);
+    initialiserRessources();
     setObjectName(QStringLiteral("FicheAlbum"));
     construire();
     // The load: the skin takes the display mode.
@@ -307,3 +316,5 @@ void FicheAlbum::clicNavi(int index)
         break;
     }
 }
+
+} // namespace fiche

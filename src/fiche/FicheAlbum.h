@@ -9,7 +9,9 @@
 #include <array>
 #include <optional>
 
+namespace principal {
 class Frmmain;
+} // namespace principal
 class QLabel;
 class QScrollArea;
 class QTextEdit;
@@ -19,6 +21,8 @@ class BoutonImage;
 class Panneau;
 class Peau;
 } // namespace commun
+
+namespace fiche {
 
 // The recipe card: a borderless skinned window that shows, pages and prints the
 // recipe on display in the main window. It reads nothing from the database: it is
@@ -31,9 +35,9 @@ class FicheAlbum : public QWidget
 public:
     // The card of `principale`, which it copies and pages through; a child window of
     // it, deleted with it.
-    explicit FicheAlbum(Frmmain &principale);
+    explicit FicheAlbum(principal::Frmmain &principale);
 
-    Frmmain &principale() const { return m_principale; }
+    principal::Frmmain &principale() const { return m_principale; }
 
     // Prints the card on one page on the printer of the main window's common dialog,
     // under the hourglass. False when the printer could not start or failed: the user
@@ -62,7 +66,7 @@ private:
     // The page itself; the failure to tell the user, if any.
     std::optional<QString> imprimerPage();
 
-    Frmmain &m_principale;
+    principal::Frmmain &m_principale;
 
 public:
     // Controls named by the window's design; arrays are written Name(i).
@@ -88,3 +92,5 @@ public:
     QTextEdit *Prepa = nullptr;
     QTextEdit *Deco = nullptr;
 };
+
+} // namespace fiche

@@ -11,7 +11,10 @@
 #include <QPrinter>
 #include <QTextEdit>
 
+using namespace principal;
 using namespace commun;
+
+namespace fiche {
 
 namespace {
 
@@ -114,3 +117,5 @@ bool FicheAlbum::Imprimer()
         Dialogues::message(*echec, Icone::Exclamation, Boutons::Ok, this);
     return !echec;
 }
+
+} // namespace fiche

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace fiche {
+
 namespace {
 
 constexpr int DtCentre = 0x01;
@@ -207,3 +209,5 @@ void ImpressionFiche::PlacerDesc(const ControleImprime &libelle, const ControleI
     SetupFontPrinter(NomChamp);
     dessiner(NomChamp.texte, DtCoupureMots);
 }
+
+} // namespace fiche

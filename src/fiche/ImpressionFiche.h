@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace fiche {
+
 // One control of the card as the printout sees it: its size in twips (and its left
 // edge, read for the title, the photo frame and "Ingrédients" only), its text and
 // the attributes that print (colour, bold, size in points, italic, underline).
@@ -128,3 +130,5 @@ private:
     QList<BoiteImprimee> m_boites;
     QImage m_mesure{1, 1, QImage::Format_RGB32};
 };
+
+} // namespace fiche

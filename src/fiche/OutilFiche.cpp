@@ -5,6 +5,10 @@
 #include "principal/FenetresOutils.h"
 #include "principal/Frmmain.h"
 
+using namespace principal;
+
+namespace fiche {
+
 QWidget *AfficherFiche(Frmmain &principale)
 {
     // No recipe on display, no card: what the panel last showed may be a deleted recipe.
@@ -12,3 +16,5 @@ QWidget *AfficherFiche(Frmmain &principale)
         return nullptr;
     return FenetresOutils::afficherALaPlace(&ChargerAlbums::ChargerFiche(principale), principale);
 }
+
+} // namespace fiche

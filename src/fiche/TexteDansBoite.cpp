@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+namespace fiche {
+
 namespace {
 
 // Sizes tried for a title between its own and the smallest one.
@@ -87,3 +89,5 @@ TexteAjuste AjusterTitre(const QString &texte, const QFont &police, const QSizeF
     }
     return {essai, lignesQuiTiennent(texte, essai, boite, appareil), false};
 }
+
+} // namespace fiche

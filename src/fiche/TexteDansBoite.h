@@ -9,6 +9,8 @@ class QPaintDevice;
 // Texts of the card set so that they stay inside their boxes, measured on the device
 // they are drawn on (the screen, the printer), as its text drawing lays them out.
 
+namespace fiche {
+
 // A value: one line, cut with an ellipsis when wider than `largeur`. The placeholder
 // Pointilles is a line of dots as wide as the field, without ellipsis.
 QString SurUneLigne(const QString &texte, const QFont &police, qreal largeur,
@@ -32,3 +34,5 @@ TexteAjuste AjusterTitre(const QString &texte, const QFont &police, const QSizeF
 // The smallest size the card's title is set in, in points on the card (the printout
 // scales it with the page): two lines of it fit the title's box.
 inline constexpr qreal TaillePlancherTitre = 7.5;
+
+} // namespace fiche

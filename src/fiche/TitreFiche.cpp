@@ -3,6 +3,8 @@
 #include "TexteDansBoite.h"
 #include "commun/TexteAffiche.h"
 
+namespace fiche {
+
 TitreFiche::TitreFiche(QWidget *parent) : commun::Panneau(parent)
 {}
 
@@ -22,3 +24,5 @@ void TitreFiche::setTitre(const QString &titre)
     const bool aSaTaille = ajuste.entier && ajuste.police == m_policeTitre;
     setToolTip(aSaTaille ? QString() : commun::infoBulleLitterale(titre));
 }
+
+} // namespace fiche

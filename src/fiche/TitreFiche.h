@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace fiche {
+
 // The card's title: a caption panel whose caption stays within it. A title too long
 // for one line wraps at a smaller size; one too long even for that shows the lines
 // that fit, the last cut with an ellipsis. Whenever it is not shown whole at its own
@@ -26,3 +28,5 @@ private:
     QString m_titre;
     QFont m_policeTitre;
 };
+
+} // namespace fiche

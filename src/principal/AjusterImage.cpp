@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace principal {
+
 namespace {
 
 constexpr double Marge = 400;
@@ -36,3 +38,5 @@ Ajustement CalculerAjustement(double largeurNaturelle, double hauteurNaturelle, 
     a.ajuste = true;
     return a;
 }
+
+} // namespace principal

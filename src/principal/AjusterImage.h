@@ -1,5 +1,7 @@
 #pragma once
 
+namespace principal {
+
 // Where a stretched picture control goes inside its frame: the largest size that
 // keeps the picture's proportions with 400 twips to spare in the limiting
 // dimension, centred. All values in twips, in the frame's own coordinates; the
@@ -20,3 +22,5 @@ struct Ajustement
 // width and height (a cleared picture) is not fitted: `ajuste` is false.
 Ajustement CalculerAjustement(double largeurNaturelle, double hauteurNaturelle, double largeurCadre,
                               double hauteurCadre);
+
+} // namespace principal

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace principal {
+
 namespace {
 
 // Fitted sizes may hold half twips (2502.5): one rounding, to the nearest pixel.
@@ -35,3 +37,5 @@ void AjusterImage(const QWidget &cadre, QLabel &img, const QLabel &imageTemp)
 {
     AjusterImage(cadre, img, imageTemp.pixmap().deviceIndependentSize().toSize());
 }
+
+} // namespace principal

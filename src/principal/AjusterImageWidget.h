@@ -5,6 +5,8 @@
 class QLabel;
 class QWidget;
 
+namespace principal {
+
 // Fits the picture label `img` into its frame `cadre` (CalculerAjustement on the
 // sizes in twips): turns on stretching, then sizes and centres the label in the
 // frame's coordinates. `tailleNaturelle` is the picture's natural size in pixels,
@@ -14,3 +16,5 @@ void AjusterImage(const QWidget &cadre, QLabel &img, QSize tailleNaturelle);
 
 // The same, with the natural size of the picture that `imageTemp` holds.
 void AjusterImage(const QWidget &cadre, QLabel &img, const QLabel &imageTemp);
+
+} // namespace principal

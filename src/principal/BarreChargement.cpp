@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-BarreChargement::BarreChargement(QWidget *parent) : QWidget(parent) {}
+namespace principal {
+
+BarreChargement::BarreChargement(QWidget *parent) : QWidget(parent)
+{}
 
 void BarreChargement::setValeur(int pourcent)
 {
@@ -24,3 +27,5 @@ void BarreChargement::paintEvent(QPaintEvent *)
     p.setPen(QColor(120, 70, 40));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace principal

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace principal {
+
 // The progress bar of the loading panel: a percentage drawn as a filled band.
 class BarreChargement : public QWidget
 {
@@ -19,3 +21,5 @@ protected:
 private:
     int m_valeur = 0;
 };
+
+} // namespace principal

@@ -7,6 +7,8 @@
 
 using namespace base;
 
+namespace principal {
+
 std::optional<TextesAjout> TextesAjoutDe(ModeListe mode)
 {
     const DefinitionTri &def = DefinitionTris().at(int(mode));
@@ -95,3 +97,5 @@ Resultat<IssueSuppression> SupprimerEntreeListe(ModeListe mode, qint64 numero)
         return IssueSuppression::Supprimee;
     });
 }
+
+} // namespace principal

@@ -8,6 +8,8 @@
 
 // What the commands of the lists' pop-up menu need below the window.
 
+namespace principal {
+
 // The add command of a mode whose entries can be added (1, 2 and 6): the input box's
 // prompt and title, the table and its key column, and the title and count suffix of
 // the refilled top list. Nothing for the other modes.
@@ -38,3 +40,5 @@ enum class IssueSuppression { Supprimee, Utilisee };
 // ingredient line in mode 6): then nothing is deleted and Utilisee comes back.
 // Modes 0, 3 and 4 list no deletable entry: a failure.
 base::Resultat<IssueSuppression> SupprimerEntreeListe(ModeListe mode, qint64 numero);
+
+} // namespace principal

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+namespace principal {
+
 DelegueRenommage::DelegueRenommage(Autorisation autorisation, Validation validation,
                                    QObject *parent)
     : QStyledItemDelegate(parent), m_autorisation(std::move(autorisation)),
@@ -38,3 +40,5 @@ void DelegueRenommage::setModelData(QWidget *editeur, QAbstractItemModel *modele
     if (garder)
         modele->setData(index, texte, Qt::EditRole);
 }
+
+} // namespace principal

@@ -3,6 +3,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+namespace principal {
+
 // The in-place rename of a list entry through the list's own editor. Only an edit the
 // user confirmed (Enter, or the focus leaving the editor) reaches the window; a
 // cancelled one (Escape) changes nothing. The program's own updates of the entries
@@ -32,3 +34,5 @@ private:
     Autorisation m_autorisation;
     Validation m_validation;
 };
+
+} // namespace principal

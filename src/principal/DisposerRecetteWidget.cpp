@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace principal {
+
 namespace {
 
 // Fitted sizes may hold half twips (2502.5): one rounding, to the nearest pixel.
@@ -83,3 +85,5 @@ void DisposerRecette(const ControlesRecette &c)
 {
     AppliquerDisposition(c, DisposerRecette(LireMesures(c)));
 }
+
+} // namespace principal

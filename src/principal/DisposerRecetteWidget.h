@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace principal {
+
 // The controls of the recipe panel that the layout places. A null entry is skipped.
 struct ControlesRecette
 {
@@ -37,3 +39,5 @@ void AppliquerDisposition(const ControlesRecette &c, const DispositionRecette &d
 
 // LireMesures, DisposerRecette, AppliquerDisposition.
 void DisposerRecette(const ControlesRecette &c);
+
+} // namespace principal

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace principal {
+
 namespace {
 
 constexpr double Ecart = 400;       // between blocks
@@ -97,3 +99,5 @@ DispositionRecette DisposerRecette(const MesuresRecette &m)
     d.hauteurContenuAffichee = d.hauteurContenu + d.decalageHaut;
     return d;
 }
+
+} // namespace principal

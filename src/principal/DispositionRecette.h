@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+namespace principal {
+
 // A control's place in twips (doubles: the photo frame's height is width / 5 x 3).
 struct RectTwips
 {
@@ -86,3 +88,5 @@ struct DispositionRecette
 // keeps no state: the same measures always give the same places. A panel too
 // narrow for its columns gives negative widths; the window clamps them.
 DispositionRecette DisposerRecette(const MesuresRecette &m);
+
+} // namespace principal

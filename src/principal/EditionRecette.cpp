@@ -9,6 +9,8 @@
 
 using namespace base;
 
+namespace principal {
+
 namespace {
 
 void exigerRecette(Connexion &c, qint64 recette)
@@ -97,3 +99,5 @@ Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneStoc
         return true;
     });
 }
+
+} // namespace principal

@@ -12,6 +12,8 @@
 // nothing is stored and no lookup entry is left behind. A recipe that no longer
 // exists is a failure.
 
+namespace principal {
+
 // The lookup table behind a linked field of Cocktails (position 2, 3, 5, 10 or 11);
 // empty for any other position.
 QString TableDuChamp(int position);
@@ -34,3 +36,5 @@ enum class PartieIngredient { Quantite, Mesure, Ingredient };
 // returned, when the number found is the one the line already has, or the text is empty.
 base::Resultat<bool> ModifierPartieLigne(qint64 recette, const std::optional<LigneStockee> &stockee,
                                          PartieIngredient partie, const QString &texte);
+
+} // namespace principal

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace principal {
+
 // Program-wide values the windows share.
 namespace etat {
 
@@ -16,3 +18,5 @@ inline qint32 NumeroSelection = 0;
 inline quint32 CouleurSelection = 0;
 
 } // namespace etat
+
+} // namespace principal

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <utility>
 
+namespace principal {
+
 namespace {
 
 struct Outil
@@ -155,3 +157,5 @@ void quandFermee(QWidget *fenetre, std::function<void()> action)
 }
 
 } // namespace FenetresOutils
+
+} // namespace principal

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace principal {
+
 class Frmmain;
 
 // The windows that the tool bar opens (manual entry, web import, recipe card, picture
@@ -55,3 +57,5 @@ QWidget *afficherSurLaPrincipale(QWidget *fenetre, Frmmain &principale);
 void quandFermee(QWidget *fenetre, std::function<void()> action);
 
 } // namespace FenetresOutils
+
+} // namespace principal

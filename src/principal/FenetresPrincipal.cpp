@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+namespace principal {
+
 void EnregistrerFenetresPrincipal()
 {
     // The search window stays loaded between two openings (its close button only
@@ -26,3 +28,5 @@ void EnregistrerFenetresPrincipal()
         return apropos;
     });
 }
+
+} // namespace principal

@@ -1,5 +1,7 @@
 #include "Filtre.h"
 
+namespace principal {
+
 Filtre::Filtre(QObject *proprietaire, std::function<bool(QEvent &)> action)
     : QObject(proprietaire), m_action(std::move(action))
 {}
@@ -12,3 +14,5 @@ bool Filtre::eventFilter(QObject *, QEvent *evenement)
         return false;
     }
 }
+
+} // namespace principal

@@ -5,6 +5,8 @@
 
 class QEvent;
 
+namespace principal {
+
 // An event filter made of a function: true when the event is consumed. Nothing the
 // function throws leaves it. Owned by `proprietaire`; installed by the caller.
 class Filtre final : public QObject
@@ -16,3 +18,5 @@ public:
 private:
     std::function<bool(QEvent &)> m_action;
 };
+
+} // namespace principal

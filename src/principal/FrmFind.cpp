@@ -24,6 +24,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 constexpr int Largeur = 15345;
@@ -237,3 +239,5 @@ void FrmFind::quitter()
 {
     hide();
 }
+
+} // namespace principal

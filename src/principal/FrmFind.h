@@ -4,7 +4,6 @@
 #include <QString>
 #include <array>
 
-class Frmmain;
 class QLineEdit;
 class QListWidget;
 class QTreeWidget;
@@ -16,6 +15,10 @@ class CaseACocher;
 class Panneau;
 class Peau;
 } // namespace commun
+
+namespace principal {
+
+class Frmmain;
 
 // The search window: finds recipes, or entries of four value lists, by their name and
 // takes the user to the one chosen in the main window. Shown modally; its close button
@@ -55,3 +58,5 @@ private:
     Frmmain &m_principale;
     QString m_tableDesResultats; // the table the hits listed come from
 };
+
+} // namespace principal

@@ -20,6 +20,15 @@
 
 using namespace commun;
 
+// Resources are registered from the global namespace, where Q_INIT_RESOURCE must stand.
+static void initialiserRessources()
+{
+    Q_INIT_RESOURCE(ressources);
+    Q_INIT_RESOURCE(images_brutes);
+}
+
+namespace principal {
+
 namespace {
 
 constexpr int LargeurFenetre = 15360;
@@ -114,8 +123,7 @@ std::function<void()> &Frmmain::terminerProgramme()
 Frmmain::Frmmain(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     // The pictures live in this static library: make sure the linker keeps them.
-    Q_INIT_RESOURCE(ressources);
-    Q_INIT_RESOURCE(images_brutes);
+    initialiserRessources();
     setObjectName(QStringLiteral("Frmmain"));
     construire();
 }
@@ -424,3 +432,5 @@ void Frmmain::closeEvent(QCloseEvent *event)
     // The frame's close button is the only way out; a window-manager close is ignored.
     event->ignore();
 }
+
+} // namespace principal

@@ -19,20 +19,24 @@
 class QComboBox;
 class QFocusEvent;
 class QLabel;
+class QLockFile;
 class QMouseEvent;
 class QModelIndex;
 class QScrollArea;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-class BarreChargement;
-class Pop;
 
 namespace commun {
 class BoutonImage;
 class Panneau;
 class Peau;
 } // namespace commun
+
+namespace principal {
+
+class BarreChargement;
+class Pop;
 
 // The main window: a borderless skinned window with the tool bar, the eight sort
 // buttons, the top list `Liste`, the bottom list `LFilms` and the recipe panel.
@@ -338,5 +342,7 @@ private:
     void chargerListesEnAttente();
     // The stored line behind each displayed ingredient row; none for the spare row.
     QList<std::optional<LigneStockee>> m_lignesStockees;
-    std::unique_ptr<class QLockFile> m_verrou;
+    std::unique_ptr<QLockFile> m_verrou;
 };
+
+} // namespace principal

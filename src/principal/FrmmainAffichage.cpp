@@ -20,6 +20,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 void montrerPartie(BoutonImage *b, const PartieLigne &partie)
@@ -77,7 +79,7 @@ void Frmmain::DisposerRecette()
     c.lDureeReal = LDureeReal;
     c.lMateriel = LMateriel;
     c.lTeneur = LTeneur;
-    ::DisposerRecette(c);
+    principal::DisposerRecette(c);
 }
 
 void Frmmain::afficherPhoto(const QString &nom)
@@ -223,3 +225,5 @@ void Frmmain::chargerListesEnAttente()
     if (m_listesEnAttente)
         ChargerLesListesCombo();
 }
+
+} // namespace principal

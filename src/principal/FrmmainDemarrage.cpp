@@ -26,6 +26,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 constexpr int LargeurMinimale = 12000; // twips: 800 pixels
@@ -188,3 +190,5 @@ Frmmain::Demarrage Frmmain::Charger()
     show();
     return Demarrage::Lance;
 }
+
+} // namespace principal

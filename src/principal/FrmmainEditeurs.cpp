@@ -26,6 +26,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 void filtrer(QObject *cible, QObject *proprietaire, std::function<bool(QEvent &)> action)
@@ -272,3 +274,5 @@ void Frmmain::validerLigne(int colonne)
     // spare row last, then a new spare row.
     AfficherIngredients(recette);
 }
+
+} // namespace principal

@@ -22,6 +22,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 const QColor Blanc = couleurBgr(0xFFFFFF);
@@ -272,3 +274,5 @@ bool Frmmain::renommer(const QString &table, const QString &champCle, const QMod
     }
     return true;
 }
+
+} // namespace principal

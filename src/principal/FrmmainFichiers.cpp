@@ -12,6 +12,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 const QString FiltreBase = QStringLiteral("Tous les fichiers MDB (*.mdb)|*.mdb");
@@ -85,3 +87,5 @@ bool Frmmain::ChoisirImage(QLabel &Img, QWidget &Cadre)
     Img.show();
     return true;
 }
+
+} // namespace principal

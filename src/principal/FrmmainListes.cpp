@@ -25,6 +25,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 // The entries a progressive fill shows at once: more than the top list shows in any
@@ -336,7 +338,7 @@ void Frmmain::ListerRecettesLiees(ModeListe mode)
         const std::optional<qint64> numero = base::NumeroDeCle(CleDe(Liste->currentItem()));
         if (!numero)
             return;
-        const auto recettes = ::ListerRecettesLiees(mode, *numero);
+        const auto recettes = principal::ListerRecettesLiees(mode, *numero);
         if (recettes.ok())
             AjouterALaListe(*LFilms, *recettes, Img);
         else
@@ -345,3 +347,5 @@ void Frmmain::ListerRecettesLiees(ModeListe mode)
     if (erreur)
         signalerErreur(*erreur);
 }
+
+} // namespace principal

@@ -23,6 +23,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 enum class IndexOutil {
@@ -206,3 +208,5 @@ void Frmmain::copierImagesBtnQuit(BoutonImage &bouton) const
     bouton.setTroisiemeImage(Btn_Quit->troisiemeImage());
     bouton.setImageSurvol(Btn_Quit->imageSurvol());
 }
+
+} // namespace principal

@@ -20,6 +20,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 // The stored list mode, read afresh each time (absent or unreadable: 0).
@@ -213,3 +215,5 @@ void Frmmain::supprimerPhoto()
     Photo->clear();
     CadrePhoto->setTexte(QStringLiteral("Pas de photo"));
 }
+
+} // namespace principal

@@ -8,6 +8,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 RecetteAffichee Frmmain::LireRecetteAffichee() const
 {
     RecetteAffichee r;
@@ -62,3 +64,5 @@ void Frmmain::SelectionnerEntree(int index)
     else
         toucheListe();
 }
+
+} // namespace principal

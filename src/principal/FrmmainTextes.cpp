@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+namespace principal {
+
 void Frmmain::enregistrerTexte(int i)
 {
     // The display fills the boxes with their signals blocked: what arrives here is the
@@ -47,3 +49,5 @@ void Frmmain::commandePhoto(const QMouseEvent &souris)
     if (!statut.ok())
         signalerErreur(statut.erreur().message);
 }
+
+} // namespace principal

@@ -11,13 +11,16 @@
 
 using namespace base;
 
+namespace principal {
+
 namespace {
 
 // The stored label of a lookup entry: nothing when no row has the key.
 std::optional<QVariant> libelle(Connexion &c, const QString &table, const QVariant &cle)
 {
     const Table &t = *TrouverTable(table);
-    JeuEnregistrements jeu = c.ouvrirResultat({t.nom, t.cle + QStringLiteral(" = ?"), {cle}, t.nom});
+    JeuEnregistrements jeu =
+        c.ouvrirResultat({t.nom, t.cle + QStringLiteral(" = ?"), {cle}, t.nom});
     if (jeu.fin())
         return std::nullopt;
     return jeu.champ(1);
@@ -66,8 +69,7 @@ PartieLigne partieSimple(Connexion &c, const QString &table, qint64 cle)
 }
 
 // Each part is looked up on its own: a failing one leaves its part as the row started.
-template <typename F>
-void sansEchec(F &&f)
+template <typename F> void sansEchec(F &&f)
 {
     try {
         f();
@@ -87,17 +89,23 @@ QList<LigneAffichee> LireIngredients(qint64 numero)
     QList<LigneAffichee> lignes;
     try {
         Connexion c = Connexion::ouvrir();
-        JeuEnregistrements jeu =
-            c.ouvrirResultat({QStringLiteral("Ingre"), QStringLiteral("Numero = ?"), {numero},
-                              QStringLiteral("Numero"), Sens::Decroissant});
+        JeuEnregistrements jeu = c.ouvrirResultat({QStringLiteral("Ingre"),
+                                                   QStringLiteral("Numero = ?"),
+                                                   {numero},
+                                                   QStringLiteral("Numero"),
+                                                   Sens::Decroissant});
         for (; !jeu.fin(); jeu.suivant()) {
             LigneAffichee ligne;
             const LigneIngre stockee{numero, jeu.champ("NQuantite").toLongLong(),
-                                     jeu.champ("NMesure").toLongLong(), jeu.champ("NIngre").toLongLong()};
+                                     jeu.champ("NMesure").toLongLong(),
+                                     jeu.champ("NIngre").toLongLong()};
             ligne.stockee = LigneStockee{stockee, jeu.ordre()};
             sansEchec([&] { ligne.ingredient = partieIngredient(c, stockee.nIngre); });
-            sansEchec([&] { ligne.quantite = partieSimple(c, QStringLiteral("Quantite"), stockee.nQuantite); });
-            sansEchec([&] { ligne.mesure = partieSimple(c, QStringLiteral("Mesure"), stockee.nMesure); });
+            sansEchec([&] {
+                ligne.quantite = partieSimple(c, QStringLiteral("Quantite"), stockee.nQuantite);
+            });
+            sansEchec(
+                [&] { ligne.mesure = partieSimple(c, QStringLiteral("Mesure"), stockee.nMesure); });
             lignes.append(ligne);
         }
     } catch (const ErreurBase &) {
@@ -114,13 +122,16 @@ Resultat<std::optional<ValeursRecette>> LireRecette(qint64 numero)
 {
     return CapturerErreur([&]() -> std::optional<ValeursRecette> {
         Connexion c = Connexion::ouvrir();
-        JeuEnregistrements jeu = c.ouvrirResultat(
-            {QStringLiteral("Cocktails"), QStringLiteral("Numero = ?"), {numero}, QStringLiteral("Recette")});
+        JeuEnregistrements jeu = c.ouvrirResultat({QStringLiteral("Cocktails"),
+                                                   QStringLiteral("Numero = ?"),
+                                                   {numero},
+                                                   QStringLiteral("Recette")});
         if (jeu.fin())
             return std::nullopt;
         ValeursRecette v;
         v.data[ChampData::DureeCuisson] = legendeLien(c, QStringLiteral("Categorie"), jeu.champ(2));
-        v.data[ChampData::DureeRealisation] = legendeLien(c, QStringLiteral("DureeReal"), jeu.champ(11));
+        v.data[ChampData::DureeRealisation] =
+            legendeLien(c, QStringLiteral("DureeReal"), jeu.champ(11));
         v.data[ChampData::NombrePersonnes] = legendeLien(c, QStringLiteral("Verre"), jeu.champ(3));
         v.data[ChampData::TypePlat] = legendeLien(c, QStringLiteral("Realisation"), jeu.champ(5));
         v.photo = jeu.champ(4).toString();
@@ -143,3 +154,5 @@ QString CheminPhoto(const QString &nom)
         complet ? nettoye : DossierProgramme() + QStringLiteral("/photos/") + nettoye;
     return QFileInfo(chemin).isFile() ? chemin : QString();
 }
+
+} // namespace principal

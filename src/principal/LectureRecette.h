@@ -6,13 +6,14 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-
 #include <array>
 
 namespace base {
 class Connexion;
 }
 #include <optional>
+
+namespace principal {
 
 // One part of a displayed ingredient row (quantity, measure or ingredient).
 struct PartieLigne
@@ -52,14 +53,15 @@ QList<LigneAffichee> LireIngredients(qint64 numero);
 // The values the recipe panel shows of one recipe.
 struct ValeursRecette
 {
-    std::array<QString, 7> data;  // captions of Data(0) .. Data(6)
-    QString photo;                // the stored picture name (empty for no value)
-    QVariant preparation;         // null: no value
+    std::array<QString, 7> data; // captions of Data(0) .. Data(6)
+    QString photo;               // the stored picture name (empty for no value)
+    QVariant preparation;        // null: no value
     QVariant deco;
 };
 
-// Reads one recipe. Nothing (and no failure) when no row has the number. Links without value, dangling or blank
-// show Pointilles; a cost or difficulty code outside its list shows an empty text.
+// Reads one recipe. Nothing (and no failure) when no row has the number. Links without value,
+// dangling or blank show Pointilles; a cost or difficulty code outside its list shows an empty
+// text.
 base::Resultat<std::optional<ValeursRecette>> LireRecette(qint64 numero);
 
 // The file a picture name stands for: blanks trimmed and every "<BR>" removed, a
@@ -82,3 +84,5 @@ constexpr int ConseilVin = 4;
 constexpr int DureeRealisation = 5;
 constexpr int DureeCuisson = 6;
 } // namespace ChampData
+
+} // namespace principal

@@ -1,16 +1,18 @@
 #include "ModesListe.h"
 
+namespace principal {
+
 const QList<DefinitionTri> &DefinitionTris()
 {
     static const QList<DefinitionTri> table{
         {ModeListe::TrisRecettes, QStringLiteral("Cocktails"), QStringLiteral("Recette"),
          QStringLiteral(" Liste des Recettes "), QStringLiteral(" Recette(s) ..."), 1, QString()},
         {ModeListe::TrisDureeCuisson, QStringLiteral("Categorie"), QStringLiteral("Categorie"),
-         QStringLiteral(" Liste des Durées de Cuisson "), QStringLiteral(" Durée(s)  de Cuisson ..."), 2,
-         QStringLiteral("NCategorie")},
+         QStringLiteral(" Liste des Durées de Cuisson "),
+         QStringLiteral(" Durée(s)  de Cuisson ..."), 2, QStringLiteral("NCategorie")},
         {ModeListe::TrisNbrePersonnes, QStringLiteral("Verre"), QStringLiteral("Verre"),
-         QStringLiteral(" Liste des Nombres de Personnes"), QStringLiteral(" Nombre(s) de Personnes ..."),
-         3, QStringLiteral("NVerre")},
+         QStringLiteral(" Liste des Nombres de Personnes"),
+         QStringLiteral(" Nombre(s) de Personnes ..."), 3, QStringLiteral("NVerre")},
         {ModeListe::TrisCout, QString(), QString(), QStringLiteral("  Coûts "), std::nullopt, 4,
          QStringLiteral("Cout")},
         {ModeListe::TrisDifficulte, QString(), QString(), QStringLiteral(" Niveaux de difficulté"),
@@ -18,7 +20,8 @@ const QList<DefinitionTri> &DefinitionTris()
         {ModeListe::TrisTypePlat, QStringLiteral("Realisation"), QStringLiteral("Realisation"),
          QStringLiteral(" Types de Plats"), QString(), 6, QStringLiteral("NReal")},
         {ModeListe::TrisIngredient, QStringLiteral("Ingredient"), QStringLiteral("Ingredient"),
-         QStringLiteral(" Liste des Ingrédients"), QStringLiteral(" Ingrédient(s) ..."), 7, QString()},
+         QStringLiteral(" Liste des Ingrédients"), QStringLiteral(" Ingrédient(s) ..."), 7,
+         QString()},
         {ModeListe::TrisDureeRealisation, QStringLiteral("DureeReal"), QStringLiteral("DureeReal"),
          QStringLiteral(" Durée de Réalisation"), QStringLiteral(" Durée(s) de Réalisation ..."), 8,
          QStringLiteral("NDureeReal")},
@@ -41,3 +44,5 @@ std::optional<qint64> LireTris(const QString &texte)
         return std::nullopt;
     return n;
 }
+
+} // namespace principal

@@ -2,8 +2,9 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
+
+namespace principal {
 
 // The eight list modes of the main window's top list (the stored Tris).
 enum class ModeListe {
@@ -21,12 +22,12 @@ enum class ModeListe {
 struct DefinitionTri
 {
     ModeListe mode;
-    QString table;    // lookup table; empty in modes 3 and 4 (fixed word lists)
-    QString ordre;    // order column
+    QString table; // lookup table; empty in modes 3 and 4 (fixed word lists)
+    QString ordre; // order column
     QString titre;
-    std::optional<QString> suffixe;  // none: the count label stays empty
-    int icone;        // small icon of the top-list entries
-    QString champRecettes;  // Cocktails field the bottom list matches; empty for modes 0 and 6
+    std::optional<QString> suffixe; // none: the count label stays empty
+    int icone;                      // small icon of the top-list entries
+    QString champRecettes; // Cocktails field the bottom list matches; empty for modes 0 and 6
 };
 
 // The table of the eight modes, indexed by mode.
@@ -38,3 +39,5 @@ std::optional<ModeListe> ModeDepuisNombre(qint64 nombre);
 // Reads a stored Tris: a whole number in decimal digits. Nothing when the text is
 // not one (absent settings are read by the caller as "0").
 std::optional<qint64> LireTris(const QString &texte);
+
+} // namespace principal

@@ -14,6 +14,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 QFont verdana(double points)
@@ -96,3 +98,5 @@ void Patch::clicOK()
     Reglages::ecrire(Reglages::SectionPatch, Reglages::CleMode, mode);
     m_principale.appliquerModeAffichage(mode);
 }
+
+} // namespace principal

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <array>
 
-class Frmmain;
 class QLabel;
 
 namespace commun {
@@ -11,6 +10,10 @@ class BoutonImage;
 class BoutonOption;
 class Panneau;
 } // namespace commun
+
+namespace principal {
+
+class Frmmain;
 
 // The display-mode dialog: a plain black panel, opened by a double click on the main
 // window's invisible label LPatch. Its OK stores the chosen mode and gives it to the
@@ -35,3 +38,5 @@ private:
 
     Frmmain &m_principale;
 };
+
+} // namespace principal

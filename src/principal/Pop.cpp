@@ -13,6 +13,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 Pop::Pop(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint)
@@ -120,3 +122,5 @@ void Pop::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange)
         emit reduite(windowState() & Qt::WindowMinimized);
 }
+
+} // namespace principal

@@ -7,6 +7,8 @@
 class QAction;
 class QMenu;
 
+namespace principal {
+
 // The window that stands for the program in the task bar: an ordinary captioned
 // window the user never works with, parked behind the main window. It owns the
 // pop-up menus of the main window: Menu1 for its two lists, Menu2 for the photo frame.
@@ -55,3 +57,5 @@ protected:
 private:
     QRect m_derriere; // the main window's place while parked; null otherwise
 };
+
+} // namespace principal

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace principal {
+
 // The recipe on display in the main window's recipe panel, as its controls show it
 // (Pointilles included): what the recipe card copies.
 struct RecetteAffichee
@@ -25,3 +27,5 @@ struct RecetteAffichee
     QString Preparation;
     QString Complements;
 };
+
+} // namespace principal

@@ -5,6 +5,8 @@
 
 using namespace base;
 
+namespace principal {
+
 const QList<CibleRecherche> &CiblesRecherche()
 {
     static const QList<CibleRecherche> cibles = [] {
@@ -59,3 +61,5 @@ Resultat<QList<EntreeAffichee>> Rechercher(const CriteresRecherche &criteres)
     return RemplirListeRecherche(sql, valeurs, criteres.icone,
                                  criteres.debutSeulement ? qint16(-1) : qint16(0), criteres.texte);
 }
+
+} // namespace principal

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace principal {
+
 // What the search window can search, one row per option Opt_Liste(i): the table
 // searched (TableRecherche), the small icon of its hits (IconeListe) and the top-list
 // mode that lists them.
@@ -41,3 +43,5 @@ struct CriteresRecherche
 // holding "</" never hits. Key-0 entries (storage for empty parts) are never hits.
 // A table no option searches fails.
 base::Resultat<QList<base::EntreeAffichee>> Rechercher(const CriteresRecherche &criteres);
+
+} // namespace principal

@@ -11,6 +11,8 @@
 
 using namespace base;
 
+namespace principal {
+
 namespace {
 
 constexpr int IconeRecette = 1;
@@ -193,3 +195,5 @@ Resultat<QList<EntreeAffichee>> ListerRecettesLiees(ModeListe mode, qint64 numer
         return ListerRecettesParIngredient(numero);
     return ListerRecettesParCritere(DefinitionTris().at(int(mode)).champRecettes, numero);
 }
+
+} // namespace principal

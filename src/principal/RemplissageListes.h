@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace principal {
+
 // What the top list shows in one mode: its entries in display order and the text
 // of the count label under the lists.
 struct ContenuListeHaute
@@ -74,3 +76,5 @@ QList<base::EntreeAffichee> ListerRecettesParIngredient(qint64 numero);
 
 // The bottom list of the group `numero` of a group mode (1 to 7); empty for mode 0.
 base::Resultat<QList<base::EntreeAffichee>> ListerRecettesLiees(ModeListe mode, qint64 numero);
+
+} // namespace principal

@@ -17,6 +17,8 @@
 
 using namespace commun;
 
+namespace principal {
+
 namespace {
 
 constexpr int Largeur = 9015;
@@ -151,3 +153,5 @@ void Splash::entreeMesSofts(int i)
             ? infoBulleLitterale(Reglages::installation().liensAutresLogiciels.value(i).description)
             : QStringLiteral("Tous les autres logiciels ... "));
 }
+
+} // namespace principal

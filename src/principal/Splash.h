@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <array>
 
-class Frmmain;
 class QFrame;
 class QScrollArea;
 
@@ -12,6 +11,10 @@ class BoutonImage;
 class CaseACocher;
 class Peau;
 } // namespace commun
+
+namespace principal {
+
+class Frmmain;
 
 // The splash and about window: shown modally at start-up when the user asked for it,
 // and by tool 9. Its check box chooses whether it shows at start-up; its banner and
@@ -38,3 +41,5 @@ private:
     void clicMesSofts(int i);
     void entreeMesSofts(int i);
 };
+
+} // namespace principal

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace atelier;
 using namespace commun;
 
 namespace {

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace atelier;
+using namespace principal;
+
 // Tool 3 of the main window opens a new workshop in its place; leaving the workshop
 // brings the main window back and the next opening starts without a picture.
 class TestOutilAcquisition : public QObject

@@ -39,6 +39,8 @@
 #include <memory>
 #include <utility>
 
+using namespace creation;
+using namespace principal;
 using namespace commun;
 
 namespace {

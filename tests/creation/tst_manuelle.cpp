@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+using namespace creation;
+using namespace principal;
 using namespace commun;
 
 namespace {

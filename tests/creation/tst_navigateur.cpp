@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace creation;
+using namespace principal;
 using namespace commun;
 
 namespace {
@@ -123,7 +125,7 @@ void TstNavigateur::premiereOuvertureChargeLeNavigateur()
 {
     Outils(*m_principale, 1)->setEnfonce(true);
     QVERIFY(m_facile);
-    QCOMPARE(m_facile->metaObject()->className(), "Facile");
+    QCOMPARE(m_facile->metaObject()->className(), "creation::Facile");
     QVERIFY(QTest::qWaitForWindowExposed(m_facile));
     QVERIFY(!m_principale->isVisible());
     // The engine found the shared context it renders with, and shows the start page.

@@ -1,5 +1,7 @@
 #include "FicheDessin.h"
 
+using namespace fiche;
+
 namespace {
 
 ControleImprime controle(double gauche, double largeur, double hauteur, const QString &texte,

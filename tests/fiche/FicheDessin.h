@@ -5,4 +5,4 @@
 // The card as designed (sizes in twips of the design, headings 240 high), with a
 // small red picture and `lignes` ingredient rows: the figures of the printed page at
 // 600 dpi on a printable width of 4800 pixels are known for it.
-FicheImprimee FicheDessin(int lignes = 2);
+fiche::FicheImprimee FicheDessin(int lignes = 2);

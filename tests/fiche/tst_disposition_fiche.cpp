@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace fiche;
+
 Q_DECLARE_METATYPE(QList<int>)
 
 class TestDispositionFiche : public QObject

@@ -40,6 +40,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+using namespace fiche;
+using namespace principal;
 using namespace commun;
 
 namespace {

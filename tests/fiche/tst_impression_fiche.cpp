@@ -2,6 +2,8 @@
 // then the same page rendered on an image and read back pixel by pixel.
 #include "FicheDessin.h"
 
+using namespace fiche;
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>

@@ -29,6 +29,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+using namespace fiche;
+using namespace principal;
 using namespace commun;
 
 namespace {

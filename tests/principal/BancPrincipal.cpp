@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTreeWidget>
 
+using namespace principal;
 using namespace commun;
 
 BancPrincipal::BancPrincipal(const BaseTemporaire &livre, const QString &tris,

@@ -9,7 +9,9 @@
 #include <memory>
 
 class BaseTemporaire;
+namespace principal {
 class Frmmain;
+} // namespace principal
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,13 +23,13 @@ struct BancPrincipal
 {
     commun::RepondeurTest repondeur;
     commun::Dialogues::Remplacement remplacement{repondeur};
-    std::unique_ptr<Frmmain> fenetre;
+    std::unique_ptr<principal::Frmmain> fenetre;
     int fins = 0;
 
     BancPrincipal(const BaseTemporaire &livre, const QString &tris,
                   const std::function<void()> &avant = {});
     ~BancPrincipal();
-    Frmmain &f() { return *fenetre; }
+    principal::Frmmain &f() { return *fenetre; }
 };
 
 // The texts of a list's entries, in order; and its first entry of a text (nullptr).

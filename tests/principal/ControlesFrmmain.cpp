@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+using namespace principal;
 using namespace commun;
 
 QWidget *controleNomme(const QWidget &fenetre, const QString &nom, const QMetaObject &type)

@@ -5,7 +5,9 @@
 #include <QMetaObject>
 #include <QString>
 
+namespace principal {
 class Pop;
+} // namespace principal
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -34,13 +36,13 @@ template <class T> T *controle(const QWidget &fenetre, const QString &nom)
 template <class T> struct ControleNomme
 {
     const char *nom;
-    T *operator()(const Frmmain &f) const;
+    T *operator()(const principal::Frmmain &f) const;
 };
 // A control of one of Frmmain's arrays, named Name_i: Data(f, 5) is "Data_5".
 template <class T> struct ControleIndexe
 {
     const char *nom;
-    T *operator()(const Frmmain &f, int i) const;
+    T *operator()(const principal::Frmmain &f, int i) const;
 };
 
 inline constexpr ControleNomme<commun::Peau> SSSplash1{"SSSplash1"};
@@ -80,17 +82,17 @@ inline constexpr ControleNomme<QComboBox> LMesure{"LMesure"};
 inline constexpr ControleNomme<QComboBox> LIngre{"LIngre"};
 
 // The ingredient rows shown, the spare row included.
-int nombreLignes(const Frmmain &f);
+int nombreLignes(const principal::Frmmain &f);
 // The task-bar window of `f`. It has no parent: it is the one top-level "Pop" there
 // is, and more than one stops the test program.
-Pop *pop(const Frmmain &f);
+principal::Pop *pop(const principal::Frmmain &f);
 
-template <class T> T *ControleNomme<T>::operator()(const Frmmain &f) const
+template <class T> T *ControleNomme<T>::operator()(const principal::Frmmain &f) const
 {
     return controle<T>(f, QString::fromLatin1(nom));
 }
 
-template <class T> T *ControleIndexe<T>::operator()(const Frmmain &f, int i) const
+template <class T> T *ControleIndexe<T>::operator()(const principal::Frmmain &f, int i) const
 {
     return controle<T>(f, QString::fromLatin1(nom) + QLatin1Char('_') + QString::number(i));
 }

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace principal;
+
 // Readable failures for the twips rectangles.
 char *toString(const RectTwips &r)
 {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace principal;
+
 namespace {
 
 // The editor a part of the panel opens, by the part's name.

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+using namespace principal;
 using namespace base;
 
 namespace {

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

@@ -47,6 +47,7 @@
 #include <memory>
 #include <optional>
 
+using namespace principal;
 using namespace commun;
 
 Q_DECLARE_METATYPE(QList<LigneAffichee>)

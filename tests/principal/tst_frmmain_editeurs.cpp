@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

@@ -42,6 +42,7 @@
 #include <memory>
 #include <vector>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

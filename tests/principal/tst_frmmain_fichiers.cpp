@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

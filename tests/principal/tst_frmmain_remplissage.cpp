@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

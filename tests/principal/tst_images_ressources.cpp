@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

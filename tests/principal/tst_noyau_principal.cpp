@@ -10,6 +10,7 @@
 #include <QTest>
 #include <limits>
 
+using namespace principal;
 using namespace base;
 
 namespace {

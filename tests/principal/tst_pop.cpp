@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using namespace principal;
 using namespace commun;
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+using namespace principal;
 using namespace base;
 
 Q_DECLARE_METATYPE(std::optional<int>)

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace principal;
+
 namespace {
 
 // A tool window that is no dialog, of the main window's size: one button, which hides

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using namespace principal;
 using namespace commun;
 
 namespace {
