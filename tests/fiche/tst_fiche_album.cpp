@@ -60,12 +60,6 @@ struct Banc
         base::DefinirDossierProgramme(livre.dossier());
         fenetre = std::make_unique<Frmmain>();
     }
-    ~Banc()
-    {
-        QPointer<QWidget> tache = pop(*fenetre);
-        fenetre.reset();
-        delete tache.data();
-    }
     bool demarrer() { return fenetre->Charger() == Frmmain::Demarrage::Lance; }
     Frmmain &f() { return *fenetre; }
     // Shows the entry of `liste` as the user's arrow key there does: the view moves

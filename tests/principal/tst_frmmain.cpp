@@ -112,13 +112,6 @@ struct Banc
     std::unique_ptr<Frmmain> fenetre = std::make_unique<Frmmain>();
 
     Banc() { base::DefinirDossierProgramme(livre.dossier()); }
-    ~Banc()
-    {
-        // The task-bar window is a top-level of its own: never left behind.
-        QPointer<QWidget> tache = pop(*fenetre);
-        fenetre.reset();
-        delete tache.data();
-    }
     Frmmain &f() { return *fenetre; }
 
     template <typename T = BoutonImage> T *controle(const QString &nom)

@@ -61,12 +61,6 @@ struct Banc
         if (poulet)
             afficher(QStringLiteral("Poulet basquaise"));
     }
-    ~Banc()
-    {
-        QPointer<QWidget> tache = pop(*fenetre);
-        fenetre.reset();
-        delete tache.data();
-    }
     Frmmain &f() { return *fenetre; }
 
     // Selects a recipe of the top list as the user does.

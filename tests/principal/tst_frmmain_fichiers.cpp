@@ -60,12 +60,6 @@ struct Banc
         QCOMPARE(fenetre->Charger(), Frmmain::Demarrage::Lance);
         QVERIFY(repondeur.messages.empty());
     }
-    ~Banc()
-    {
-        QPointer<QWidget> tache = pop(*fenetre);
-        fenetre.reset();
-        delete tache.data();
-    }
     Frmmain &f() { return *fenetre; }
     QString chemin() const { return livre.parametres().chemin; }
     void outil(int i) { QTest::mouseClick(Outils(*fenetre, i), Qt::LeftButton); }

@@ -51,12 +51,6 @@ struct Banc
         fenetre = std::make_unique<Frmmain>();
         Frmmain::largeurEcran() = [] { return 1024; };
     }
-    ~Banc()
-    {
-        QPointer<QWidget> tache = pop(*fenetre);
-        fenetre.reset();
-        delete tache.data();
-    }
     Frmmain &f() { return *fenetre; }
 };
 
