@@ -3,6 +3,7 @@
 // list it came from, tool 2, the printer set-up and a real print to PDF.
 #include "ControlesFrmmain.h"
 #include "LivreTest.h"
+#include "MainDeTest.h"
 #include "Metafichier.h"
 #include "RepondeurTest.h"
 #include "base/DossierProgramme.h"
@@ -658,15 +659,6 @@ void TestFicheAlbum::imprimanteEnPanne()
     fiche.hide();
 }
 
-int main(int argc, char **argv)
-{
-    // A settings store of its own, in place before any QSettings exists: tests run
-    // side by side and others write Tris.
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication app(argc, argv);
-    TestFicheAlbum test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestFicheAlbum)
 
 #include "tst_fiche_album.moc"

@@ -4,6 +4,7 @@
 #include "BancPrincipal.h"
 #include "BaseTemporaire.h"
 #include "ControlesFrmmain.h"
+#include "MainDeTest.h"
 #include "commun/BoutonImage.h"
 #include "commun/Panneau.h"
 #include "fiche/ChargerAlbums.h"
@@ -233,15 +234,6 @@ void TestSansRecetteAffichee::rienDeLaRecette()
     f.hide();
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestSansRecetteAffichee test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestSansRecetteAffichee)
 
 #include "tst_sans_recette_affichee.moc"

@@ -4,6 +4,7 @@
 #include "ControlesFrmmain.h"
 #include "EntreeReelle.h"
 #include "LivreTest.h"
+#include "MainDeTest.h"
 #include "commun/BoutonImage.h"
 #include "principal/Frmmain.h"
 
@@ -126,15 +127,6 @@ void TestEditeursXcb::panneauImmobile()
     QCOMPARE(ContenuRecette(f)->pos(), QPoint(0, 0));
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestEditeursXcb test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestEditeursXcb)
 
 #include "tst_editeurs_xcb.moc"

@@ -4,6 +4,7 @@
 #include "BancPrincipal.h"
 #include "ControlesFrmmain.h"
 #include "LivreRecherche.h"
+#include "MainDeTest.h"
 #include "QuandModal.h"
 #include "base/Libelles.h"
 #include "commun/BoutonImage.h"
@@ -438,15 +439,6 @@ void TestFrmFind::outil4()
     QVERIFY(vide);
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestFrmFind test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestFrmFind)
 
 #include "tst_frmfind.moc"

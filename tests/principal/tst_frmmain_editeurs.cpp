@@ -3,6 +3,7 @@
 // the photo frame. Every edit must show again once the recipe is selected anew.
 #include "ControlesFrmmain.h"
 #include "LivreTest.h"
+#include "MainDeTest.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/DossierProgramme.h"
@@ -634,15 +635,6 @@ void TestFrmmainEditeurs::menuPhotoAuBoutonDroit()
     QVERIFY(banc.repondeur.fichiers.empty());
 }
 
-// The settings store's folder is read once per process: a folder of this test's own,
-// set before anything of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestFrmmainEditeurs test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestFrmmainEditeurs)
 
 #include "tst_frmmain_editeurs.moc"

@@ -4,6 +4,7 @@
 #include "ControlesFrmmain.h"
 #include "DoubleClic.h"
 #include "LivreTest.h"
+#include "MainDeTest.h"
 #include "QuandModal.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
@@ -1096,15 +1097,6 @@ void TestFrmmainEvenements::doubleClicLPatch()
     QCOMPARE(SSSplash1(f)->modeAffichage(), attendu);
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestFrmmainEvenements test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestFrmmainEvenements)
 
 #include "tst_frmmain_evenements.moc"

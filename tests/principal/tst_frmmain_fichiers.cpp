@@ -2,6 +2,7 @@
 // backup (tool 5), restore (tool 6) and ChoisirImage, on the known book of LivreTest.
 #include "ControlesFrmmain.h"
 #include "LivreTest.h"
+#include "MainDeTest.h"
 #include "RepondeurTest.h"
 #include "base/Connexion.h"
 #include "base/CopieBase.h"
@@ -317,15 +318,6 @@ void TestFrmmainFichiers::choixImage()
     QVERIFY(!img.isHidden());
 }
 
-// The settings store's folder is read once per process: a folder of this test's own,
-// set before anything of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestFrmmainFichiers test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestFrmmainFichiers)
 
 #include "tst_frmmain_fichiers.moc"

@@ -4,6 +4,7 @@
 #include "BancPrincipal.h"
 #include "ControlesFrmmain.h"
 #include "LivreRecherche.h"
+#include "MainDeTest.h"
 #include "QuandModal.h"
 #include "base/Connexion.h"
 #include "base/JeuEnregistrements.h"
@@ -642,15 +643,6 @@ void TestPop::boutonDroitSurLaPhoto()
     QVERIFY(banc.repondeur.fichiers.empty()); // no file dialog
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestPop test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestPop)
 
 #include "tst_pop.moc"

@@ -5,6 +5,7 @@
 #include "ControlesFrmmain.h"
 #include "EntreeReelle.h"
 #include "LivreTest.h"
+#include "MainDeTest.h"
 #include "QuandModal.h"
 #include "commun/BoutonImage.h"
 #include "principal/EtatProgramme.h"
@@ -136,15 +137,6 @@ void TestRestaurationXcb::fenetreRouverteAuDessus()
     QCOMPARE(etat::EcranCourant, qint16(outil));
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestRestaurationXcb test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestRestaurationXcb)
 
 #include "tst_restauration_xcb.moc"

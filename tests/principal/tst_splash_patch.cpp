@@ -4,6 +4,7 @@
 #include "BancPrincipal.h"
 #include "ControlesFrmmain.h"
 #include "LivreRecherche.h"
+#include "MainDeTest.h"
 #include "QuandModal.h"
 #include "base/DossierProgramme.h"
 #include "commun/BoutonImage.h"
@@ -405,15 +406,6 @@ void TestSplashPatch::lpatchOuvreLeDialogue()
     QCOMPARE(cochee, 2);
 }
 
-// The settings store's folder is read once per process: it is set before anything
-// of Qt exists.
-int main(int argc, char **argv)
-{
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    QApplication application(argc, argv);
-    TestSplashPatch test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIJOTINE_TEST_MAIN(TestSplashPatch)
 
 #include "tst_splash_patch.moc"
