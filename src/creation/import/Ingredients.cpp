@@ -84,6 +84,10 @@ qsizetype PremierMotif(QStringView texte, qsizetype depuis, const QList<Remplace
 } // namespace
 
 TexteIngredients::TexteIngredients(std::initializer_list<Remplacement> regles, bool rogner)
+    : TexteIngredients(QList<Remplacement>(regles), rogner)
+{}
+
+TexteIngredients::TexteIngredients(const QList<Remplacement> &regles, bool rogner)
     : m_regles(regles), m_rogner(rogner)
 {
     qsizetype marge = 0;
@@ -96,29 +100,44 @@ TexteIngredients::TexteIngredients(std::initializer_list<Remplacement> regles, b
 
 void TexteIngredients::ajouter(QStringView morceau)
 {
-    m_stable = std::min(m_stable, m_texte.size());
+    if (m_fige)
+        return;
+    const qsizetype avant = m_texte.size();
     m_texte += morceau;
+    // Where no motif stood, the new text may hold none either: nothing for a cleaning.
+    if (m_stable >= avant) {
+        m_stable = PremierMotif(m_texte, std::max<qsizetype>(avant - 8, 0), m_regles);
+        figerSiComplet();
+    }
 }
 
 void TexteIngredients::remplacerTout(const QString &texte)
 {
+    *this = TexteIngredients(m_regles, m_rogner);
     m_texte = texte;
-    m_stable = 0;
 }
 
 void TexteIngredients::nettoyer()
 {
+    if (m_fige) {
+        m_nettoye = m_texte.size();
+        return;
+    }
     if (m_rogner) {
         qsizetype fin = m_texte.size();
         while (fin > 0 && m_texte.at(fin - 1) == u' ')
             --fin;
         m_texte.truncate(fin);
+        m_compte = std::min(m_compte, fin); // blanks only went: the dashes counted stay
         qsizetype debut = 0;
         while (debut < fin && m_texte.at(debut) == u' ')
             ++debut;
         if (debut > 0) {
             m_texte.remove(0, debut);
             m_stable = std::max<qsizetype>(m_stable - debut, 0);
+            m_compte = 0;
+            m_tirets = 0;
+            m_tiretFinal = -1;
         }
     }
     m_stable = std::min(m_stable, m_texte.size());
@@ -133,6 +152,40 @@ void TexteIngredients::nettoyer()
     }
     m_stable = PremierMotif(m_texte, depuis, m_regles);
     m_nettoye = m_texte.size();
+    figerSiComplet();
+}
+
+void TexteIngredients::figerSiComplet()
+{
+    // No cleaning reaches back before this: a motif may stand only from m_stable, a join
+    // only at the end, and each reaches back less than the margin.
+    const qsizetype fixe = m_stable - Marge;
+    if (fixe <= 0 || (m_rogner && m_texte.startsWith(u' ')))
+        return;
+    const QStringView texte = QStringView(m_texte).first(fixe);
+    while (m_tiretFinal < 0 && m_compte < fixe) {
+        const qsizetype p = texte.indexOf(u'-', m_compte);
+        m_compte = p < 0 ? fixe : p + 1;
+        if (p >= 0 && ++m_tirets > LignesIngredientsMax)
+            m_tiretFinal = p;
+    }
+    if (m_tiretFinal < 0)
+        return;
+    // What the import shows of the block: the text past the bound, and the dash past the
+    // last row, so that both are known to be cut.
+    const qsizetype garde = std::max(TailleMaxChamp + 1, m_tiretFinal + 1);
+    // Trimming the end could reach back no further than a character other than a blank.
+    qsizetype plein = garde + Marge;
+    if (m_rogner) {
+        while (plein < fixe && texte.at(plein) == u' ')
+            ++plein;
+    }
+    if (plein >= fixe)
+        return;
+    m_texte.truncate(garde);
+    if (m_nettoye >= 0)
+        m_nettoye = garde;
+    m_fige = true;
 }
 
 std::optional<QString> TexteIngredients::bloc() const

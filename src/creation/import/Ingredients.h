@@ -35,11 +35,16 @@ struct Remplacement
 // of a motif at once. Only what a cleaning can still change is gone over again: the text
 // appended since the last one, and the place of a motif that a replacement formed out of
 // its neighbours (a "<UL>" removed from "<L<UL>I>"), which the next cleaning replaces.
+// Once the text holds, where no cleaning can change it any more, more than TailleMaxChamp
+// characters and more than LignesIngredientsMax rows, the rest is not kept: what the
+// import shows of the block (its first TailleMaxChamp characters, its first rows) and
+// that it is cut are then settled.
 class TexteIngredients
 {
 public:
     // `rogner`: blanks at both ends of the whole text go before each cleaning.
     TexteIngredients(std::initializer_list<Remplacement> regles, bool rogner);
+    TexteIngredients(const QList<Remplacement> &regles, bool rogner);
 
     void ajouter(QStringView morceau);
     void remplacerTout(const QString &texte);
@@ -48,11 +53,17 @@ public:
     std::optional<QString> bloc() const;
 
 private:
+    void figerSiComplet();
+
     QList<Remplacement> m_regles;
     bool m_rogner;
     QString m_texte;
     qsizetype m_stable = 0;   // no motif begins before this position
     qsizetype m_nettoye = -1; // the length the last cleaning left
+    qsizetype m_compte = 0;   // the dashes before this position are counted
+    qsizetype m_tirets = 0;
+    qsizetype m_tiretFinal = -1; // the dash past the last row the import keeps
+    bool m_fige = false;
 };
 
 } // namespace importation

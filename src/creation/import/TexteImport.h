@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 
 namespace importation {
@@ -16,19 +17,24 @@ bool EstNombre(QStringView texte);
 // are not part of it; a final break opens no further line.
 template <typename F> void PourChaqueLigne(QStringView texte, F &&f)
 {
-    qsizetype debut = 0;
+    // The next CR and the next LF, each by a vectorised scan, again only once passed.
     const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        f(texte.sliced(debut, i - debut));
-        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
-            ++i;
-        debut = i + 1;
+    const auto suivant = [&](char16_t c, qsizetype depuis) {
+        const qsizetype p = texte.indexOf(QChar(c), depuis);
+        return p < 0 ? n : p;
+    };
+    qsizetype cr = suivant(u'\r', 0);
+    qsizetype lf = suivant(u'\n', 0);
+    qsizetype debut = 0;
+    while (debut < n) {
+        if (cr < debut)
+            cr = suivant(u'\r', debut);
+        if (lf < debut)
+            lf = suivant(u'\n', debut);
+        const qsizetype fin = std::min(cr, lf);
+        f(texte.sliced(debut, fin - debut));
+        debut = fin + (fin == cr && lf == fin + 1 ? 2 : 1);
     }
-    if (debut < n)
-        f(texte.sliced(debut));
 }
 
 // The value of a text that reads as a number (infinite past the range of a double).

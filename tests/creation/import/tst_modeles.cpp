@@ -117,6 +117,7 @@ private slots:
     void bornes_data();
     void bornes();
     void ingredientsAuFilDesFins();
+    void blocAuDelaDesBornes();
 
     void analyserPageProgramme();
     void analyserPageFichierIllisible();
@@ -704,6 +705,25 @@ void TestModeles::ingredientsAuFilDesFins()
     const ChampsRevue deux = A(lignes + QStringList{"<!-- fin ingredient -->"});
     QCOMPARE(deux.ingredients.texte, "- sel- poivre " + loin);
     QCOMPARE(deux.lignes, (QList<LigneIngredient>{{"", "", "sel"}, {"", "", "poivre " + loin}}));
+}
+
+void TestModeles::blocAuDelaDesBornes()
+{
+    // Past both bounds the block is no longer kept, and what shows of it is unchanged.
+    const QString tirets(LignesIngredientsMax + 100, u'-');
+    const QString texte(TailleMaxChamp, u'x');
+    const QStringList lignes{"<!-- debut ingredient -->",
+                             tirets,
+                             texte,
+                             "</UL><!-- fin ingredient -->",
+                             "<!-- debut ingredient -->",
+                             "<LI>sel",
+                             "</UL><!-- fin ingredient -->"};
+    const ChampsRevue c = A(lignes);
+    QVERIFY(c.ingredients.texte == (tirets + texte).left(TailleMaxChamp));
+    QCOMPARE(c.lignes.size(), LignesIngredientsMax);
+    QCOMPARE(c.lignes.last(), (LigneIngredient{"", "", ""}));
+    QVERIFY(c.raccourcie);
 }
 
 void TestModeles::analyserPageProgramme()
