@@ -320,6 +320,9 @@ class Programme:
 
     def __init__(self, dossier_programme, nom):
         self.nom = nom
+        self.capture_echec = os.path.abspath(f"echec-{nom}.png")
+        if os.path.exists(self.capture_echec):
+            os.remove(self.capture_echec)  # an earlier run's, which this one may not share
         self.racine = tempfile.mkdtemp(prefix=f"mijotine-{nom}-")
         self.dossier = os.path.join(self.racine, "programme")
         shutil.copytree(dossier_programme, self.dossier, symlinks=True)
@@ -337,9 +340,8 @@ class Programme:
 
     def __exit__(self, type_erreur, erreur, trace):
         if erreur is not None:
-            chemin = os.path.abspath(f"echec-{self.nom}.png")
-            self.ecran.capture(chemin)
-            print(f"écran au moment de l'échec : {chemin}", file=sys.stderr)
+            self.ecran.capture(self.capture_echec)
+            print(f"écran au moment de l'échec : {self.capture_echec}", file=sys.stderr)
             self._montrer_journal()
         try:
             self.arreter()
