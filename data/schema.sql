@@ -1,4 +1,4 @@
--- The recipe database, schema version 1 (PRAGMA user_version). Field positions are
+-- The recipe database, schema version 2 (PRAGMA user_version). Field positions are
 -- those of the program's records; the links between tables are plain numbers that
 -- nothing enforces. The file names nothing of the program's own that a read needs:
 -- any SQLCipher shell given the password reads every table.
@@ -52,129 +52,132 @@ CREATE TABLE Quantite    (NQuantite    INTEGER PRIMARY KEY, Quantite    TEXT COL
 CREATE TABLE Mesure      (NMesure      INTEGER PRIMARY KEY, Mesure      TEXT COLLATE NOCASE);
 
 -- Sort keys of the titles (table Cocktails) and of the labels (each lookup table): one
--- row per row of those tables. Ordered through CleTri_Ordre, rows the key does not
--- tell apart come in the order of their own key, that is of insertion; the index holds
--- the text too, so that a list reads its entries from the index alone.
+-- row per row of those tables, the table named by a number of its own:
+--   1 Cocktails, 2 Categorie, 3 Verre, 4 Realisation, 5 Ingredient, 6 DureeReal, 7 VIN,
+--   8 Quantite, 9 Mesure.
+-- Ordered through CleTri_Ordre, rows the key does not tell apart come in the order of
+-- their own key, that is of insertion; the index holds the text too, so that a list
+-- reads its entries from the index alone.
 CREATE TABLE CleTri (
-    nom   TEXT NOT NULL,                  -- table
+    code  INTEGER NOT NULL,               -- table, by its number above
     cle   INTEGER NOT NULL,               -- key of the row in that table
     tri   BLOB,                           -- sort key of its title or label
     texte TEXT,                           -- the title or label itself
-    PRIMARY KEY (nom, cle)
+    PRIMARY KEY (code, cle)
 );
-CREATE INDEX CleTri_Ordre ON CleTri (nom, tri, cle, texte);
+CREATE INDEX CleTri_Ordre ON CleTri (code, tri, cle, texte);
 
 -- The collation data the sort keys were made with; one row.
 CREATE TABLE VersionCollation (version TEXT NOT NULL);
 
 -- The sort keys follow their text, whoever writes it.
 CREATE TRIGGER Cocktails_tri_ajout AFTER INSERT ON Cocktails BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Cocktails', NEW.Numero, cle_tri(NEW.Recette), NEW.Recette);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (1, NEW.Numero, cle_tri(NEW.Recette), NEW.Recette);
 END;
 CREATE TRIGGER Cocktails_tri_modif AFTER UPDATE OF Numero, Recette ON Cocktails BEGIN
-    DELETE FROM CleTri WHERE nom = 'Cocktails' AND cle = OLD.Numero;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Cocktails', NEW.Numero, cle_tri(NEW.Recette), NEW.Recette);
+    DELETE FROM CleTri WHERE code = 1 AND cle = OLD.Numero;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (1, NEW.Numero, cle_tri(NEW.Recette), NEW.Recette);
 END;
 CREATE TRIGGER Cocktails_tri_retrait AFTER DELETE ON Cocktails BEGIN
-    DELETE FROM CleTri WHERE nom = 'Cocktails' AND cle = OLD.Numero;
+    DELETE FROM CleTri WHERE code = 1 AND cle = OLD.Numero;
 END;
 CREATE TRIGGER Categorie_tri_ajout AFTER INSERT ON Categorie BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Categorie', NEW.NCategorie, cle_tri(NEW.Categorie), NEW.Categorie);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (2, NEW.NCategorie, cle_tri(NEW.Categorie), NEW.Categorie);
 END;
 CREATE TRIGGER Categorie_tri_modif AFTER UPDATE OF NCategorie, Categorie ON Categorie BEGIN
-    DELETE FROM CleTri WHERE nom = 'Categorie' AND cle = OLD.NCategorie;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Categorie', NEW.NCategorie, cle_tri(NEW.Categorie), NEW.Categorie);
+    DELETE FROM CleTri WHERE code = 2 AND cle = OLD.NCategorie;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (2, NEW.NCategorie, cle_tri(NEW.Categorie), NEW.Categorie);
 END;
 CREATE TRIGGER Categorie_tri_retrait AFTER DELETE ON Categorie BEGIN
-    DELETE FROM CleTri WHERE nom = 'Categorie' AND cle = OLD.NCategorie;
+    DELETE FROM CleTri WHERE code = 2 AND cle = OLD.NCategorie;
 END;
 CREATE TRIGGER Verre_tri_ajout AFTER INSERT ON Verre BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Verre', NEW.NVerre, cle_tri(NEW.Verre), NEW.Verre);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (3, NEW.NVerre, cle_tri(NEW.Verre), NEW.Verre);
 END;
 CREATE TRIGGER Verre_tri_modif AFTER UPDATE OF NVerre, Verre ON Verre BEGIN
-    DELETE FROM CleTri WHERE nom = 'Verre' AND cle = OLD.NVerre;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Verre', NEW.NVerre, cle_tri(NEW.Verre), NEW.Verre);
+    DELETE FROM CleTri WHERE code = 3 AND cle = OLD.NVerre;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (3, NEW.NVerre, cle_tri(NEW.Verre), NEW.Verre);
 END;
 CREATE TRIGGER Verre_tri_retrait AFTER DELETE ON Verre BEGIN
-    DELETE FROM CleTri WHERE nom = 'Verre' AND cle = OLD.NVerre;
+    DELETE FROM CleTri WHERE code = 3 AND cle = OLD.NVerre;
 END;
 CREATE TRIGGER Realisation_tri_ajout AFTER INSERT ON Realisation BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Realisation', NEW.NRealisation, cle_tri(NEW.Realisation), NEW.Realisation);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (4, NEW.NRealisation, cle_tri(NEW.Realisation), NEW.Realisation);
 END;
 CREATE TRIGGER Realisation_tri_modif AFTER UPDATE OF NRealisation, Realisation ON Realisation BEGIN
-    DELETE FROM CleTri WHERE nom = 'Realisation' AND cle = OLD.NRealisation;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Realisation', NEW.NRealisation, cle_tri(NEW.Realisation), NEW.Realisation);
+    DELETE FROM CleTri WHERE code = 4 AND cle = OLD.NRealisation;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (4, NEW.NRealisation, cle_tri(NEW.Realisation), NEW.Realisation);
 END;
 CREATE TRIGGER Realisation_tri_retrait AFTER DELETE ON Realisation BEGIN
-    DELETE FROM CleTri WHERE nom = 'Realisation' AND cle = OLD.NRealisation;
+    DELETE FROM CleTri WHERE code = 4 AND cle = OLD.NRealisation;
 END;
 CREATE TRIGGER Ingredient_tri_ajout AFTER INSERT ON Ingredient BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Ingredient', NEW.NIngredient, cle_tri(NEW.Ingredient), NEW.Ingredient);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (5, NEW.NIngredient, cle_tri(NEW.Ingredient), NEW.Ingredient);
 END;
 CREATE TRIGGER Ingredient_tri_modif AFTER UPDATE OF NIngredient, Ingredient ON Ingredient BEGIN
-    DELETE FROM CleTri WHERE nom = 'Ingredient' AND cle = OLD.NIngredient;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Ingredient', NEW.NIngredient, cle_tri(NEW.Ingredient), NEW.Ingredient);
+    DELETE FROM CleTri WHERE code = 5 AND cle = OLD.NIngredient;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (5, NEW.NIngredient, cle_tri(NEW.Ingredient), NEW.Ingredient);
 END;
 CREATE TRIGGER Ingredient_tri_retrait AFTER DELETE ON Ingredient BEGIN
-    DELETE FROM CleTri WHERE nom = 'Ingredient' AND cle = OLD.NIngredient;
+    DELETE FROM CleTri WHERE code = 5 AND cle = OLD.NIngredient;
 END;
 CREATE TRIGGER DureeReal_tri_ajout AFTER INSERT ON DureeReal BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('DureeReal', NEW.NDureeReal, cle_tri(NEW.DureeReal), NEW.DureeReal);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (6, NEW.NDureeReal, cle_tri(NEW.DureeReal), NEW.DureeReal);
 END;
 CREATE TRIGGER DureeReal_tri_modif AFTER UPDATE OF NDureeReal, DureeReal ON DureeReal BEGIN
-    DELETE FROM CleTri WHERE nom = 'DureeReal' AND cle = OLD.NDureeReal;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('DureeReal', NEW.NDureeReal, cle_tri(NEW.DureeReal), NEW.DureeReal);
+    DELETE FROM CleTri WHERE code = 6 AND cle = OLD.NDureeReal;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (6, NEW.NDureeReal, cle_tri(NEW.DureeReal), NEW.DureeReal);
 END;
 CREATE TRIGGER DureeReal_tri_retrait AFTER DELETE ON DureeReal BEGIN
-    DELETE FROM CleTri WHERE nom = 'DureeReal' AND cle = OLD.NDureeReal;
+    DELETE FROM CleTri WHERE code = 6 AND cle = OLD.NDureeReal;
 END;
 CREATE TRIGGER VIN_tri_ajout AFTER INSERT ON VIN BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('VIN', NEW.NVIN, cle_tri(NEW.VIN), NEW.VIN);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (7, NEW.NVIN, cle_tri(NEW.VIN), NEW.VIN);
 END;
 CREATE TRIGGER VIN_tri_modif AFTER UPDATE OF NVIN, VIN ON VIN BEGIN
-    DELETE FROM CleTri WHERE nom = 'VIN' AND cle = OLD.NVIN;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('VIN', NEW.NVIN, cle_tri(NEW.VIN), NEW.VIN);
+    DELETE FROM CleTri WHERE code = 7 AND cle = OLD.NVIN;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (7, NEW.NVIN, cle_tri(NEW.VIN), NEW.VIN);
 END;
 CREATE TRIGGER VIN_tri_retrait AFTER DELETE ON VIN BEGIN
-    DELETE FROM CleTri WHERE nom = 'VIN' AND cle = OLD.NVIN;
+    DELETE FROM CleTri WHERE code = 7 AND cle = OLD.NVIN;
 END;
 CREATE TRIGGER Quantite_tri_ajout AFTER INSERT ON Quantite BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Quantite', NEW.NQuantite, cle_tri(NEW.Quantite), NEW.Quantite);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (8, NEW.NQuantite, cle_tri(NEW.Quantite), NEW.Quantite);
 END;
 CREATE TRIGGER Quantite_tri_modif AFTER UPDATE OF NQuantite, Quantite ON Quantite BEGIN
-    DELETE FROM CleTri WHERE nom = 'Quantite' AND cle = OLD.NQuantite;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Quantite', NEW.NQuantite, cle_tri(NEW.Quantite), NEW.Quantite);
+    DELETE FROM CleTri WHERE code = 8 AND cle = OLD.NQuantite;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (8, NEW.NQuantite, cle_tri(NEW.Quantite), NEW.Quantite);
 END;
 CREATE TRIGGER Quantite_tri_retrait AFTER DELETE ON Quantite BEGIN
-    DELETE FROM CleTri WHERE nom = 'Quantite' AND cle = OLD.NQuantite;
+    DELETE FROM CleTri WHERE code = 8 AND cle = OLD.NQuantite;
 END;
 CREATE TRIGGER Mesure_tri_ajout AFTER INSERT ON Mesure BEGIN
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Mesure', NEW.NMesure, cle_tri(NEW.Mesure), NEW.Mesure);
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (9, NEW.NMesure, cle_tri(NEW.Mesure), NEW.Mesure);
 END;
 CREATE TRIGGER Mesure_tri_modif AFTER UPDATE OF NMesure, Mesure ON Mesure BEGIN
-    DELETE FROM CleTri WHERE nom = 'Mesure' AND cle = OLD.NMesure;
-    INSERT OR REPLACE INTO CleTri (nom, cle, tri, texte)
-        VALUES ('Mesure', NEW.NMesure, cle_tri(NEW.Mesure), NEW.Mesure);
+    DELETE FROM CleTri WHERE code = 9 AND cle = OLD.NMesure;
+    INSERT OR REPLACE INTO CleTri (code, cle, tri, texte)
+        VALUES (9, NEW.NMesure, cle_tri(NEW.Mesure), NEW.Mesure);
 END;
 CREATE TRIGGER Mesure_tri_retrait AFTER DELETE ON Mesure BEGIN
-    DELETE FROM CleTri WHERE nom = 'Mesure' AND cle = OLD.NMesure;
+    DELETE FROM CleTri WHERE code = 9 AND cle = OLD.NMesure;
 END;
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -84,14 +84,25 @@ QList<Objet> objets(Connexion &c)
     return liste;
 }
 
-// The schema of the current version, as its script makes it in an empty database.
+// The schema a script makes in an empty database.
+QList<Objet> schemaDuScript(const char *script)
+{
+    Connexion memoire = Connexion::enMemoire();
+    memoire.executerScript(QString::fromUtf8(script));
+    return objets(memoire);
+}
+
+// The schema of the current version.
 const QList<Objet> &schemaCourant()
 {
-    static const QList<Objet> reference = [] {
-        Connexion memoire = Connexion::enMemoire();
-        memoire.executerScript(QString::fromUtf8(ScriptSchemaCourant));
-        return objets(memoire);
-    }();
+    static const QList<Objet> reference = schemaDuScript(ScriptSchemaCourant);
+    return reference;
+}
+
+// The schema books of version 1 hold.
+const QList<Objet> &schemaVersion1()
+{
+    static const QList<Objet> reference = schemaDuScript(ScriptSchemaVersion1);
     return reference;
 }
 
@@ -241,14 +252,18 @@ void ControlerLivre(const ParametresBase &copie)
             throw ErreurBase(QStringLiteral("il vient d'une version plus récente du programme "
                                             "(format ") +
                              QString::number(v) + QLatin1Char(')'));
-        if (v != 0)
+        if (v == 1) {
+            comparerAuSchema(c, schemaVersion1());
+        } else if (v == 0) {
+            for (const Objet &o : objets(c)) {
+                if (!permisVersion0(o))
+                    refuserEtranger(o);
+            }
+            VerifierTablesEtChamps(c);
+        } else {
             throw ErreurBase(QStringLiteral("son format (") + QString::number(v) +
                              QStringLiteral(") n'est pas celui d'une base de recettes"));
-        for (const Objet &o : objets(c)) {
-            if (!permisVersion0(o))
-                refuserEtranger(o);
         }
-        VerifierTablesEtChamps(c);
     }
     // Converted as the book would be at its next opening, then held to the schema
     // the conversion wrote.

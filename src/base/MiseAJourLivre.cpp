@@ -34,12 +34,24 @@ qint64 entier(Connexion &c, const QString &sql, const QVariantList &valeurs = {}
     return jeu.nombre() > 0 ? jeu.champ(0).toLongLong() : 0;
 }
 
-void convertirVersion0(Connexion &c)
+// Rebuilds every table of an older book under the current schema.
+void convertir(Connexion &c)
 {
     const QList<Table> tables = tablesDuLivre();
     // Every table with every field, before anything changes.
     VerifierTablesEtChamps(c);
-    // The old indexes are ordered by the program's collation: none is kept.
+    // The sort keys of version 1 and what keeps them go; the new schema makes its own.
+    JeuEnregistrements declencheurs =
+        c.selectionner(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+    QStringList aRetirer;
+    for (; !declencheurs.fin(); declencheurs.suivant())
+        aRetirer.append(declencheurs.champ(0).toString());
+    for (const QString &nom : aRetirer)
+        c.executer(QStringLiteral("DROP TRIGGER ") + nomCite(nom));
+    c.executer(QStringLiteral("DROP TABLE IF EXISTS CleTri"));
+    c.executer(QStringLiteral("DROP TABLE IF EXISTS VersionCollation"));
+    // Version 0's indexes are ordered by the program's collation, the others the new
+    // schema makes again: none is kept.
     JeuEnregistrements index = c.selectionner(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
     QStringList noms;
@@ -81,11 +93,11 @@ void refaireClesTri(Connexion &c)
     c.executer(QStringLiteral("DELETE FROM CleTri"));
     for (const Table &t : tablesDuLivre()) {
         if (!t.trie.isEmpty())
-            c.executer(QStringLiteral("INSERT INTO CleTri (nom, cle, tri, texte) SELECT ?, ") +
+            c.executer(QStringLiteral("INSERT INTO CleTri (code, cle, tri, texte) SELECT ?, ") +
                            t.cle + QStringLiteral(", ") + QLatin1String(NomFonctionCleTri) +
                            QLatin1Char('(') + t.trie + QStringLiteral("), ") + t.trie +
                            QStringLiteral(" FROM ") + t.nom,
-                       {t.nom});
+                       {t.code});
     }
 }
 
@@ -105,9 +117,9 @@ void MettreAJourLivre(Connexion &connexion)
         throw ErreurBase(QStringLiteral("la base de recettes vient d'une version plus récente du "
                                         "programme (format ") +
                          QString::number(version) + QLatin1Char(')'));
-    if (version == 0) {
+    if (version < VersionSchema) {
         try {
-            convertirVersion0(connexion);
+            convertir(connexion);
         } catch (const ErreurBase &e) {
             throw ErreurBase(QStringLiteral("la conversion de la base de recettes au nouveau "
                                             "format a échoué (") +

@@ -6,9 +6,15 @@ namespace {
 
 QList<Table> construireTables()
 {
-    auto liste = [](const QString &nom, QStringList supplementaires = {}) {
-        Table t{nom, QStringList{QLatin1Char('N') + nom, nom} + supplementaires,
-                QLatin1Char('N') + nom, QLatin1Char('N') + nom, nom};
+    // The lookup tables are numbered 2 to 9 in CleTri, in this order.
+    int code = 1;
+    auto liste = [&code](const QString &nom, QStringList supplementaires = {}) {
+        Table t{nom,
+                QStringList{QLatin1Char('N') + nom, nom} + supplementaires,
+                QLatin1Char('N') + nom,
+                QLatin1Char('N') + nom,
+                nom,
+                ++code};
         return t;
     };
     return {
@@ -20,7 +26,8 @@ QList<Table> construireTables()
                QStringLiteral("NDureeReal")},
               QStringLiteral("Numero"),
               QStringLiteral("Numero"),
-              QStringLiteral("Recette")},
+              QStringLiteral("Recette"),
+              1},
         Table{QStringLiteral("Ingre"),
               {QStringLiteral("Numero"), QStringLiteral("NQuantite"), QStringLiteral("NMesure"),
                QStringLiteral("NIngre")},
@@ -94,8 +101,8 @@ QString JointureTri(const Table &table, const QString &champ)
 {
     if (!estTrie(table, champ))
         return QString();
-    return QStringLiteral(" JOIN CleTri ON CleTri.nom = '") + table.nom +
-           QStringLiteral("' AND CleTri.cle = ") + table.nom + QLatin1Char('.') + table.cle;
+    return QStringLiteral(" JOIN CleTri ON CleTri.code = ") + QString::number(table.code) +
+           QStringLiteral(" AND CleTri.cle = ") + table.nom + QLatin1Char('.') + table.cle;
 }
 
 namespace {
@@ -103,7 +110,7 @@ namespace {
 // " FROM CleTri WHERE <the table's rows>"
 QString lignesDe(const Table &table, bool sansCleZero)
 {
-    return QStringLiteral(" FROM CleTri WHERE nom = '") + table.nom + QLatin1Char('\'') +
+    return QStringLiteral(" FROM CleTri WHERE code = ") + QString::number(table.code) +
            (sansCleZero ? QStringLiteral(" AND cle <> 0") : QString());
 }
 

@@ -15,6 +15,7 @@ struct Table
     QString departage;  // insertion order: the key (always the largest when new) or Ingre's hidden
                         // `ordre`
     QString trie;       // the title or label, whose sort keys are kept in CleTri; may be empty
+    int code = 0;       // the table's number in CleTri (data/schema.sql); 0 without `trie`
 
     // Position of a field, matched without regard to letter case; -1 when unknown.
     int position(const QString &champ) const;
@@ -36,7 +37,7 @@ const QList<Table> &TablesListes();
 // ClauseOrdre(table, champ, sens). JointureTri is empty for any other field.
 QString JointureTri(const Table &table, const QString &champ);
 
-// "SELECT cle, texte FROM CleTri WHERE nom = '<table>' ... ORDER BY tri, cle": the
+// "SELECT cle, texte FROM CleTri WHERE code = <table's> ... ORDER BY tri, cle": the
 // keys and titles or labels of a table in French order, read from one index alone,
 // without the entries of key 0 when asked. Field 0 is the key, field 1 the text, as
 // "SELECT * FROM <table> ORDER BY <label>" gives them. Empty for a table without

@@ -118,6 +118,7 @@ private slots:
     void constructionDansUnDossierVide();
     void baseExistanteJamaisRemplacee_data();
     void baseExistanteJamaisRemplacee();
+    void baseAncienneMiseAuSchemaCourant_data();
     void baseAncienneMiseAuSchemaCourant();
     void constructionEchoueeNeLaisseRien_data();
     void constructionEchoueeNeLaisseRien();
@@ -186,11 +187,19 @@ void TestBaseLivree::baseExistanteJamaisRemplacee()
 
 // A program folder built before the schema change kept its old book, which the stock
 // shell could not read until the program's first start: the build converts it in place.
+void TestBaseLivree::baseAncienneMiseAuSchemaCourant_data()
+{
+    QTest::addColumn<QString>("livre");
+    QTest::newRow("version 0") << QStringLiteral(MIJOTINE_LIVRE_VERSION0);
+    QTest::newRow("version 1") << QStringLiteral(MIJOTINE_LIVRE_VERSION1);
+}
+
 void TestBaseLivree::baseAncienneMiseAuSchemaCourant()
 {
+    QFETCH(QString, livre);
     QTemporaryDir dossier;
     const QString cible = dossier.filePath(QStringLiteral("db.mdb"));
-    QVERIFY(QFile::copy(QStringLiteral(MIJOTINE_LIVRE_VERSION0), cible));
+    QVERIFY(QFile::copy(livre, cible));
     QVERIFY(QFile::setPermissions(cible, QFile::ReadOwner | QFile::WriteOwner));
 
     const Execution e = creerBase(cible);
@@ -199,6 +208,9 @@ void TestBaseLivree::baseAncienneMiseAuSchemaCourant()
     const QString defaut =
         DefautShellStandard(cible, MotDePasse, 9, QStringLiteral("VALUES(1,'Tarte aux pommes'"));
     QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    // Of the current schema: the sort keys under the tables' numbers.
+    QVERIFY(LancerShellStandard(cible, MotDePasse)
+                .dump.contains(QStringLiteral("CleTri_Ordre ON CleTri (code, tri, cle, texte)")));
     QCOMPARE(fichiers(dossier.path()), QStringList{QStringLiteral("db.mdb")});
 }
 
@@ -290,7 +302,7 @@ void TestBaseLivree::schemaConforme()
         {"VIN", {"NVIN", "VIN"}},
         {"Quantite", {"NQuantite", "Quantite"}},
         {"Mesure", {"NMesure", "Mesure"}},
-        {"CleTri", {"nom", "cle", "tri", "texte"}},
+        {"CleTri", {"code", "cle", "tri", "texte"}},
         {"VersionCollation", {"version"}},
     };
     QStringList tablesAttendues;
@@ -323,7 +335,7 @@ void TestBaseLivree::schemaConforme()
     noms.sort();
     tablesAttendues.sort();
     QCOMPARE(noms, tablesAttendues);
-    QCOMPARE(c.selectionner(QStringLiteral("PRAGMA user_version")).champ(0).toInt(), 1);
+    QCOMPARE(c.selectionner(QStringLiteral("PRAGMA user_version")).champ(0).toInt(), 2);
 }
 
 // A cook whose program is broken still reaches the recipes with the stock shell.
@@ -333,8 +345,8 @@ void TestBaseLivree::lisibleParLeShellStandard()
     const QString cible = dossier.filePath(QStringLiteral("db.mdb"));
     const Execution e = creerBase(cible);
     QVERIFY2(e.code == 0, qPrintable(e.sortie));
-    const QString defaut =
-        DefautShellStandard(cible, MotDePasse, 9, QStringLiteral("VALUES(4,'Épaule d''agneau confite'"));
+    const QString defaut = DefautShellStandard(
+        cible, MotDePasse, 9, QStringLiteral("VALUES(4,'Épaule d''agneau confite'"));
     QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
 }
 

@@ -1,6 +1,7 @@
-// Books of schema version 0 declared the program's own collation on their text columns
-// and label indexes, so no other tool could read them: the first open converts them in
-// place, in one transaction.
+// Books of an older schema are converted in place at their first open, in one
+// transaction: version 0 declared the program's own collation on its text columns and
+// label indexes, so no other tool could read them; version 1 kept the sort keys under
+// the table's name, whose index entries cost the lists' reads twice the engine's own.
 
 #include "BaseTemporaire.h"
 #include "ShellStandard.h"
@@ -8,6 +9,7 @@
 #include "base/Connexion.h"
 #include "base/ErreurBase.h"
 #include "base/JeuEnregistrements.h"
+#include "base/MiseAJourLivre.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,13 +27,27 @@ QByteArray contenu(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The fixture copied aside, writable.
-ParametresBase copieVersion0(const QTemporaryDir &dossier)
+// The shipped book as the builds of schema version 0 and 1 made it.
+QString fixture(int version)
+{
+    return version == 0 ? QStringLiteral(MIJOTINE_LIVRE_VERSION0)
+                        : QStringLiteral(MIJOTINE_LIVRE_VERSION1);
+}
+
+// A fixture copied aside, writable.
+ParametresBase copieVersion(const QTemporaryDir &dossier, int version)
 {
     const QString chemin = dossier.filePath(QStringLiteral("db.mdb"));
-    QFile::copy(QStringLiteral(MIJOTINE_LIVRE_VERSION0), chemin);
+    QFile::copy(fixture(version), chemin);
     QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
     return {chemin, MotDePasse};
+}
+
+void versions()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 0") << 0;
+    QTest::newRow("version 1") << 1;
 }
 
 QStringList colonne(Connexion &c, const QString &sql, int position = 0)
@@ -75,6 +91,13 @@ QString schemaVersion0()
                      "INSERT INTO Ingredient VALUES (0, ' '), (1, 'farine');\n");
 }
 
+// The schema of version 1, as its builds wrote it.
+QString schemaVersion1()
+{
+    QFile f(qEnvironmentVariable("MIJOTINE_SOURCE") + QStringLiteral("/data/schema-version1.sql"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -82,8 +105,11 @@ class TestConversion : public QObject
     Q_OBJECT
 
 private slots:
+    void livreConverti_data() { versions(); }
     void livreConverti();
+    void livreConvertiLisibleParLeShellStandard_data() { versions(); }
     void livreConvertiLisibleParLeShellStandard();
+    void secondeOuvertureSansConversion_data() { versions(); }
     void secondeOuvertureSansConversion();
     void conversionEchoueeLaisseLeFichier_data();
     void conversionEchoueeLaisseLeFichier();
@@ -93,13 +119,17 @@ private slots:
 
 void TestConversion::livreConverti()
 {
+    QFETCH(int, version);
     QTemporaryDir dossier;
-    const ParametresBase p = copieVersion0(dossier);
+    const ParametresBase p = copieVersion(dossier, version);
     Connexion c = Connexion::ouvrir(p);
-    QCOMPARE(colonne(c, "PRAGMA user_version"), QStringList{"1"});
+    QCOMPARE(colonne(c, "PRAGMA user_version"), QStringList{QString::number(VersionSchema)});
     QCOMPARE(colonne(c, "SELECT version FROM VersionCollation"), QStringList{VersionCollation()});
     QCOMPARE(colonne(c, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%FRANCAIS%'"),
              QStringList{"0"});
+    // The sort keys under the tables' numbers, one per row of each table.
+    QCOMPARE(colonne(c, "SELECT code || '=' || count(*) FROM CleTri GROUP BY code ORDER BY code"),
+             (QStringList{"1=9", "2=10", "3=4", "4=6", "5=46", "6=6", "7=10", "8=21", "9=14"}));
 
     // Every row kept under its key.
     const QList<QPair<QString, int>> nombres{
@@ -139,8 +169,9 @@ void TestConversion::livreConverti()
 
 void TestConversion::livreConvertiLisibleParLeShellStandard()
 {
+    QFETCH(int, version);
     QTemporaryDir dossier;
-    const ParametresBase p = copieVersion0(dossier);
+    const ParametresBase p = copieVersion(dossier, version);
     Connexion::ouvrir(p);
     const QString defaut =
         DefautShellStandard(p.chemin, MotDePasse, 9, QStringLiteral("VALUES(1,'Tarte aux pommes'"));
@@ -149,8 +180,9 @@ void TestConversion::livreConvertiLisibleParLeShellStandard()
 
 void TestConversion::secondeOuvertureSansConversion()
 {
+    QFETCH(int, version);
     QTemporaryDir dossier;
-    const ParametresBase p = copieVersion0(dossier);
+    const ParametresBase p = copieVersion(dossier, version);
     Connexion::ouvrir(p);
     const QByteArray converti = contenu(p.chemin);
     Connexion::ouvrir(p);
@@ -159,31 +191,43 @@ void TestConversion::secondeOuvertureSansConversion()
 
 void TestConversion::conversionEchoueeLaisseLeFichier_data()
 {
-    // Pairs of texts of the version-0 schema and what replaces them.
+    // Pairs of texts of the schema of a version and what replaces them.
+    QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("remplacements");
     QTest::addColumn<QString>("raison");
     QTest::newRow("table absente")
+        << 0
         << QStringList{"CREATE TABLE Mesure (NMesure INTEGER PRIMARY KEY, Mesure TEXT COLLATE "
                        "FRANCAIS);\nCREATE INDEX Mesure_Libelle ON Mesure (Mesure);\n",
                        ""}
         << "la table « Mesure » manque";
-    QTest::newRow("champ absent") << QStringList{" Deco TEXT,", ""} << "le champ « Deco »";
+    QTest::newRow("champ absent") << 0 << QStringList{" Deco TEXT,", ""} << "le champ « Deco »";
     // Fails when the rows are copied, after the old tables were renamed.
     QTest::newRow("numéro en double")
+        << 0
         << QStringList{"Numero INTEGER PRIMARY KEY, Recette", "Numero INTEGER, Recette",
                        "(2, 'Épaule')", "(1, 'Épaule')"}
+        << "Écriture refusée";
+    // The same after the sort keys of version 1 were dropped.
+    QTest::newRow("version 1, numéro en double")
+        << 1
+        << QStringList{"Numero      INTEGER PRIMARY KEY,", "Numero      INTEGER,",
+                       "PRAGMA user_version = 1;",
+                       "PRAGMA user_version = 1;\nINSERT INTO Cocktails (Numero, Recette) "
+                       "VALUES (1, 'Tarte'), (1, 'Épaule');"}
         << "Écriture refusée";
 }
 
 // A conversion that cannot end leaves the file byte for byte as it was, and says why.
 void TestConversion::conversionEchoueeLaisseLeFichier()
 {
+    QFETCH(int, version);
     QFETCH(QStringList, remplacements);
     QFETCH(QString, raison);
     QTemporaryDir dossier;
     const ParametresBase p{dossier.filePath(QStringLiteral("db.mdb")), MotDePasse};
     {
-        QString sql = schemaVersion0();
+        QString sql = version == 0 ? schemaVersion0() : schemaVersion1();
         for (int i = 0; i + 1 < remplacements.size(); i += 2) {
             QVERIFY2(sql.contains(remplacements.at(i)), qPrintable(remplacements.at(i)));
             sql.replace(remplacements.at(i), remplacements.at(i + 1));
@@ -206,7 +250,7 @@ void TestConversion::conversionEchoueeLaisseLeFichier()
 void TestConversion::livreDUneVersionPlusRecente()
 {
     BaseTemporaire base;
-    base.executer(QStringLiteral("PRAGMA user_version = 2"));
+    base.executer(QStringLiteral("PRAGMA user_version = ") + QString::number(VersionSchema + 1));
     try {
         Connexion::ouvrir(base.parametres());
         QFAIL("un livre plus récent aurait dû être refusé");

@@ -90,6 +90,7 @@ private slots:
     void restaurationRefusee_data();
     void restaurationRefusee();
     void restauration();
+    void sauvegardeAncienneConvertie_data();
     void sauvegardeAncienneConvertie();
     void cleDeriveeSeulementSiLeSelChange_data();
     void cleDeriveeSeulementSiLeSelChange();
@@ -254,6 +255,12 @@ void TestCopieBase::restaurationRefusee_data()
     QTest::newRow("ancien format avec un déclencheur")
         << "ancien declencheur"
         << "il contient le déclencheur « Vider », qui n'appartient pas à la base de recettes";
+    QTest::newRow("version 1 avec un déclencheur")
+        << "declencheur version 1"
+        << "il contient le déclencheur « Vider », qui n'appartient pas à la base de recettes";
+    QTest::newRow("version 1, déclencheur du programme changé")
+        << "declencheur change version 1"
+        << "le déclencheur « Ingredient_tri_retrait » n'a pas la définition de la base de recettes";
     QTest::newRow("format plus récent") << "recent"
                                         << "plus récente";
 }
@@ -324,14 +331,20 @@ void TestCopieBase::restaurationRefusee()
                                            .selectionner("SELECT sql FROM sqlite_master WHERE "
                                                          "name = 'Ingre_NIngre'");
         QCOMPARE(sql.champ(0).toString(), definition);
-    } else if (cas == "ancien declencheur") {
-        QVERIFY(QFile::copy(MIJOTINE_LIVRE_VERSION0, source));
+    } else if (cas == "ancien declencheur" || cas.endsWith("version 1")) {
+        QVERIFY(QFile::copy(cas == "ancien declencheur" ? MIJOTINE_LIVRE_VERSION0
+                                                        : MIJOTINE_LIVRE_VERSION1,
+                            source));
         QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
-        // Added by the stock shell: opening the old book here would convert it.
+        // Changed by the stock shell: opening the old book here would convert it.
         ShellTenant shell;
         QVERIFY(shell.demarrer(source, mdp,
-                               "CREATE TRIGGER Vider AFTER UPDATE ON Cocktails BEGIN "
-                               "DELETE FROM Ingre; END;"));
+                               cas == "declencheur change version 1"
+                                   ? "DROP TRIGGER Ingredient_tri_retrait; CREATE TRIGGER "
+                                     "Ingredient_tri_retrait AFTER DELETE ON Ingredient BEGIN "
+                                     "DELETE FROM Ingre; END;"
+                                   : "CREATE TRIGGER Vider AFTER UPDATE ON Cocktails BEGIN "
+                                     "DELETE FROM Ingre; END;"));
         QCOMPARE(shell.terminer(".quit"), QString());
     } else if (cas != "absent") {
         BaseTemporaire autre(mdp);
@@ -394,13 +407,21 @@ void TestCopieBase::restauration()
     QCOMPARE(ContenuFichier(sauvegarde), octets);
 }
 
+void TestCopieBase::sauvegardeAncienneConvertie_data()
+{
+    QTest::addColumn<QString>("ancienne");
+    QTest::newRow("version 0") << QStringLiteral(MIJOTINE_LIVRE_VERSION0);
+    QTest::newRow("version 1") << QStringLiteral(MIJOTINE_LIVRE_VERSION1);
+}
+
 void TestCopieBase::sauvegardeAncienneConvertie()
 {
-    // A backup made by an earlier build (schema version 0) is restored as the book is
-    // opened: converted, and then readable by the stock shell.
+    // A backup made by an earlier build (schema version 0 or 1) is restored as the book
+    // is opened: converted, and then readable by the stock shell.
+    QFETCH(QString, ancienne);
     Livre livre;
     const QString source = livre.ailleurs.filePath("ancienne.mdb");
-    QVERIFY(QFile::copy(MIJOTINE_LIVRE_VERSION0, source));
+    QVERIFY(QFile::copy(ancienne, source));
     QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray octets = ContenuFichier(source);
     const auto issue = RestaurerFichierBase(source);
