@@ -366,6 +366,44 @@ JeuEnregistrements Connexion::selectionner(const QString &sql, const QVariantLis
     return jeu;
 }
 
+int Connexion::parcourir(const QString &sql, const QVariantList &valeurs,
+                         const std::function<void(const Ligne &)> &visiter)
+{
+    const Emprunt stmt = preparer(sql, valeurs);
+    const Ligne ligne(stmt.get());
+    int lignes = 0;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        visiter(ligne);
+        ++lignes;
+    }
+    if (rc != SQLITE_DONE)
+        echouer(poignee(), QStringLiteral("Lecture impossible"));
+    return lignes;
+}
+
+bool Connexion::Ligne::estNul(int position) const
+{
+    return sqlite3_column_type(m_stmt, position) == SQLITE_NULL;
+}
+
+qint64 Connexion::Ligne::entier(int position) const
+{
+    return sqlite3_column_int64(m_stmt, position);
+}
+
+QString Connexion::Ligne::texte(int position) const
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, position)),
+                             sqlite3_column_bytes(m_stmt, position));
+}
+
+QByteArray Connexion::Ligne::octets(int position) const
+{
+    return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, position)),
+                      sqlite3_column_bytes(m_stmt, position));
+}
+
 int Connexion::executer(const QString &sql, const QVariantList &valeurs)
 {
     const Emprunt stmt = preparer(sql, valeurs);
@@ -426,7 +464,7 @@ int JeuEnregistrements::positionDe(const QString &nom) const
     throw ErreurBase(QStringLiteral("Champ inconnu : ") + nom + QLatin1Char('.'));
 }
 
-QVariant JeuEnregistrements::champ(int position) const
+const QVariant &JeuEnregistrements::champ(int position) const
 {
     if (fin())
         throw ErreurBase(QStringLiteral("Aucun enregistrement courant."));
@@ -436,7 +474,7 @@ QVariant JeuEnregistrements::champ(int position) const
     return m_valeurs.at(m_courante * m_noms.size() + position);
 }
 
-QVariant JeuEnregistrements::champ(const QString &nom) const
+const QVariant &JeuEnregistrements::champ(const QString &nom) const
 {
     return champ(positionDe(nom));
 }

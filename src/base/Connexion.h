@@ -11,6 +11,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace base {
 
@@ -73,6 +74,11 @@ public:
     JeuEnregistrements ouvrirResultat(const Requete &requete);
     // A read-only result of any statement of the program, values bound.
     JeuEnregistrements selectionner(const QString &sql, const QVariantList &valeurs = {});
+    // The same rows handed one after the other to `visiter`, kept nowhere: for a reader
+    // that keeps few of many rows. Returns the number of rows.
+    class Ligne;
+    int parcourir(const QString &sql, const QVariantList &valeurs,
+                  const std::function<void(const Ligne &)> &visiter);
     // Runs a statement without result; returns the number of rows changed.
     int executer(const QString &sql, const QVariantList &valeurs = {});
     // Adds a row to a table, fields set by name; returns its row id.
@@ -95,6 +101,21 @@ private:
 
     std::unique_ptr<sqlite3, void (*)(sqlite3 *)> m_db;
     std::unique_ptr<Instructions> m_instructions; // finalized before the connection closes
+};
+
+// The row parcourir() is at, valid during the visit only.
+class Connexion::Ligne
+{
+public:
+    bool estNul(int position) const;
+    qint64 entier(int position) const;
+    QString texte(int position) const;
+    QByteArray octets(int position) const;
+
+private:
+    friend class Connexion;
+    explicit Ligne(sqlite3_stmt *stmt) : m_stmt(stmt) {}
+    sqlite3_stmt *m_stmt;
 };
 
 // A transaction that rolls back unless committed: several writes that must land

@@ -19,13 +19,14 @@ class Connexion;
 class JeuEnregistrements
 {
 public:
-    int nombre() const { return int(m_nombre); }  // rows when opened
+    int nombre() const { return int(m_nombre); } // rows when opened
     bool fin() const { return m_courante >= m_nombre; }
     void suivant() { ++m_courante; }
     int positionCourante() const { return int(m_courante); }
 
-    QVariant champ(int position) const;
-    QVariant champ(const QString &nom) const;
+    // A field of the current row, valid until the result changes or goes.
+    const QVariant &champ(int position) const;
+    const QVariant &champ(const QString &nom) const;
     int nombreChamps() const { return int(m_noms.size()); }
     // The hidden tie-break value of the current row, outside the fields: the `ordre` of
     // an Ingre line (its place among its recipe's lines), the key of any other table.
@@ -44,9 +45,9 @@ private:
     void exigerModifiable() const;
 
     Connexion *m_connexion = nullptr;
-    const Table *m_table = nullptr;  // null: read-only
+    const Table *m_table = nullptr; // null: read-only
     QStringList m_noms;
-    QList<QVariant> m_valeurs;  // row after row, nombreChamps() values each
+    QList<QVariant> m_valeurs; // row after row, nombreChamps() values each
     qsizetype m_nombre = 0;
     QList<qint64> m_rowids;
     qsizetype m_courante = 0;

@@ -7,6 +7,8 @@
 #include "Schema.h"
 #include "Texte.h"
 
+#include <QStringMatcher>
+
 namespace base {
 
 namespace {
@@ -49,6 +51,8 @@ void exigerLigne(const JeuEnregistrements &jeu, const Table &table, qint64 cle)
 // The four marks that keep a label out of the editors' lists; small letters do not count.
 bool porteMarque(const QString &texte)
 {
+    if (!texte.contains(QLatin1Char('<')))
+        return false;
     for (const char *marque : {"<B>", "</B>", "<I>", "</I>"}) {
         if (texte.contains(QLatin1String(marque)))
             return true;
@@ -103,22 +107,30 @@ Resultat<QStringList> ChargerCombo(const QString &table, const QString &tri)
     return CapturerErreur([&] {
         const Table &t = tableExigee(table);
         Connexion connexion = Connexion::ouvrir();
-        // Field 1 only: ordered by the label, it comes from the sort keys' index alone.
-        JeuEnregistrements jeu =
-            t.trie.compare(tri, Qt::CaseInsensitive) == 0
-                ? connexion.selectionner(SqlLibellesTries(t))
-                : connexion.ouvrirResultat({t.nom, {}, {}, tri, Sens::Croissant});
         QStringList libelles;
-        for (; !jeu.fin(); jeu.suivant()) {
-            const QVariant champ = jeu.champ(1);
-            if (champ.isNull())
-                continue;
-            const QString libelle = Rogner(champ.toString());
+        const auto garder = [&libelles](const QString &texte) {
+            const QString libelle = Rogner(texte);
             if (!libelle.isEmpty() && !porteMarque(libelle))
                 libelles.append(libelle);
+        };
+        int lignes = 0;
+        if (t.trie.compare(tri, Qt::CaseInsensitive) == 0) {
+            // Field 1 only: ordered by the label, it comes from the sort keys' index alone.
+            lignes = connexion.parcourir(SqlLibellesTries(t), {}, [&](const Connexion::Ligne &l) {
+                if (!l.estNul(1))
+                    garder(l.texte(1));
+            });
+        } else {
+            JeuEnregistrements jeu =
+                connexion.ouvrirResultat({t.nom, {}, {}, tri, Sens::Croissant});
+            for (; !jeu.fin(); jeu.suivant()) {
+                if (!jeu.champ(1).isNull())
+                    garder(jeu.champ(1).toString());
+            }
+            lignes = jeu.nombre();
         }
         // The placeholder stands for the blank entry, also when every row was passed over.
-        if (jeu.nombre() > 0)
+        if (lignes > 0)
             libelles.append(Pointilles());
         return libelles;
     });
@@ -205,29 +217,28 @@ Resultat<QList<EntreeAffichee>> RemplirListeRecherche(const QString &sql,
 {
     return CapturerErreur([&] {
         Connexion connexion = Connexion::ouvrir();
-        JeuEnregistrements jeu = connexion.selectionner(sql, valeurs);
         // Compared by case folding, without copying each name: "crème" finds "CRÈME".
         const QString &cherche = texte;
+        const QStringMatcher dedans(cherche, Qt::CaseInsensitive);
         QList<EntreeAffichee> entrees;
-        for (; !jeu.fin(); jeu.suivant()) {
-            const QVariant champ = jeu.champ(1);
-            if (champ.isNull())
-                continue;
-            const QString nom = champ.toString();
+        connexion.parcourir(sql, valeurs, [&](const Connexion::Ligne &ligne) {
+            if (ligne.estNul(1))
+                return;
+            const QString nom = ligne.texte(1);
             if (nom.contains(QLatin1String("</")))
-                continue;
-            const qint64 numero = jeu.champ(0).toLongLong();
+                return;
+            const qint64 numero = ligne.entier(0);
             if (numero == 0)
-                continue;
+                return;
             if (!cherche.isEmpty()) {
                 const bool touche = debutSeulement == -1
                                         ? nom.startsWith(cherche, Qt::CaseInsensitive)
-                                        : nom.contains(cherche, Qt::CaseInsensitive);
+                                        : dedans.indexIn(nom) >= 0;
                 if (!touche)
-                    continue;
+                    return;
             }
             entrees.append({nom, CleListe(numero), iconePetite});
-        }
+        });
         return entrees;
     });
 }

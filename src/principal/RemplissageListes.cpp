@@ -89,22 +89,23 @@ PartieListeHaute lirePartie(Connexion &connexion, ModeListe mode,
     if (depuis)
         valeurs << depuis->tri << depuis->cle;
     valeurs << nombre;
-    JeuEnregistrements jeu = connexion.selectionner(
-        SqlPartieLibelles(table, EstCleDeStockage(table.nom, 0), depuis.has_value()), valeurs);
     const int icone = DefinitionTris().at(int(mode)).icone;
     const bool sansSousTitres = mode == ModeListe::TrisIngredient;
     PartieListeHaute partie;
-    partie.entrees.reserve(jeu.nombre());
-    PositionListe derniere;
-    for (; !jeu.fin(); jeu.suivant()) {
-        const QString texte = jeu.champ(1).toString();
-        derniere = {jeu.champ(2).toByteArray(), jeu.champ(0).toLongLong()};
-        if (!sansSousTitres || !texte.contains(QStringLiteral("</")))
-            partie.entrees.append({texte, CleListe(derniere.cle), icone});
-    }
-    partie.lus = jeu.nombre();
-    if (partie.lus == nombre)
-        partie.suite = derniere;
+    partie.entrees.reserve(nombre);
+    int lus = 0;
+    connexion.parcourir(
+        SqlPartieLibelles(table, EstCleDeStockage(table.nom, 0), depuis.has_value()), valeurs,
+        [&](const Connexion::Ligne &ligne) {
+            const QString texte = ligne.texte(1);
+            const qint64 cle = ligne.entier(0);
+            if (!sansSousTitres || !texte.contains(QStringLiteral("</")))
+                partie.entrees.append({texte, CleListe(cle), icone});
+            // The last row of a full part is where the next one starts.
+            if (++lus == nombre)
+                partie.suite = PositionListe{ligne.octets(2), cle};
+        });
+    partie.lus = lus;
     return partie;
 }
 

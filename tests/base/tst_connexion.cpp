@@ -26,6 +26,7 @@ private slots:
     void valeurRefuseeEnFrancais();
     void cleDeriveeUneFoisParFichier();
     void ordreDesLignes();
+    void parcoursCommeSelection();
     void comparaisonFrancaise_data();
     void comparaisonFrancaise();
     void triFrancais();
@@ -177,6 +178,34 @@ void TestConnexion::ordreDesLignes()
     };
     QCOMPARE(lire(Sens::Decroissant), (QList<int>{1, 2, 3}));
     QCOMPARE(lire(Sens::Croissant), (QList<int>{3, 2, 1}));
+}
+
+void TestConnexion::parcoursCommeSelection()
+{
+    // Rows handed one by one are the rows of the result, in its order, values bound.
+    BaseTemporaire base;
+    base.executer("INSERT INTO Categorie VALUES (1, 'Crème brûlée'), (2, NULL), (3, ''), "
+                  "(4, 'écrevisse');");
+    Connexion c = Connexion::ouvrir(base.parametres());
+    const QString sql = "SELECT NCategorie, Categorie, CAST(Categorie AS BLOB) FROM Categorie "
+                        "WHERE NCategorie > ? ORDER BY NCategorie DESC";
+    QStringList parcourues;
+    const int lignes = c.parcourir(sql, {1}, [&](const Connexion::Ligne &l) {
+        parcourues << QString::number(l.entier(0)) +
+                          (l.estNul(1) ? QStringLiteral(" nul") : " '" + l.texte(1) + "'") + " " +
+                          QString::fromUtf8(l.octets(2).toHex());
+    });
+    QStringList selectionnees;
+    for (JeuEnregistrements j = c.selectionner(sql, {1}); !j.fin(); j.suivant())
+        selectionnees << QString::number(j.champ(0).toLongLong()) +
+                             (j.champ(1).isNull() ? QStringLiteral(" nul")
+                                                  : " '" + j.champ(1).toString() + "'") +
+                             " " + QString::fromUtf8(j.champ(2).toByteArray().toHex());
+    QCOMPARE(lignes, 3);
+    QCOMPARE(parcourues, selectionnees);
+    QCOMPARE(parcourues.first(), QStringLiteral("4 'écrevisse' c3a96372657669737365"));
+    QVERIFY_THROWS_EXCEPTION(
+        ErreurBase, c.parcourir("SELECT * FROM Absente", {}, [](const Connexion::Ligne &) {}));
 }
 
 void TestConnexion::comparaisonFrancaise_data()
