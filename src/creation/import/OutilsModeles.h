@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 
 namespace importation {
@@ -73,20 +74,21 @@ public:
 
 protected:
     // Each line first. Every marker is a comment, and most lines hold none: the searches
-    // for a marker are skipped on a line without a "!".
-    void nouvelleLigne(QStringView ligne) { m_commentaire = ligne.contains(u'!'); }
+    // for a marker are skipped on a line without a "!", and on the others start where the
+    // line's first "!" allows, the text before it being searched once only.
+    void nouvelleLigne(QStringView ligne) { m_premierPoint = ligne.indexOf(u'!'); }
     void extraire(QStringView ligne, QStringView debut, QStringView fin, QString &zone) const
     {
-        if (m_commentaire)
-            ExtraireEntre(ligne, debut, fin, zone);
+        if (m_premierPoint >= 0)
+            ExtraireEntre(ouPeutEtre(ligne, debut), debut, fin, zone);
     }
     bool contient(QStringView ligne, QStringView marqueur) const
     {
-        return m_commentaire && Contient(ligne, marqueur);
+        return m_premierPoint >= 0 && Contient(ouPeutEtre(ligne, marqueur), marqueur);
     }
     bool contientSansCasse(QStringView ligne, QStringView marqueur) const
     {
-        return m_commentaire && ChercherSansCasse(ligne, marqueur) >= 0;
+        return m_premierPoint >= 0 && ChercherSansCasse(ouPeutEtre(ligne, marqueur), marqueur) >= 0;
     }
     // Sets champ from ligne between the marker debut and fin and tells whether this line
     // filled it: work on a box's text that no later line can change is done then only.
@@ -105,7 +107,16 @@ protected:
     ChampsRevue m_champs;
 
 private:
-    bool m_commentaire = true;
+    // The part of the line where the marker can begin: its "!" at the line's first or later.
+    QStringView ouPeutEtre(QStringView ligne, QStringView marqueur) const
+    {
+        const auto point = std::find(marqueur.begin(), marqueur.end(), u'!');
+        if (point == marqueur.end())
+            return ligne;
+        return ligne.sliced(std::max<qsizetype>(m_premierPoint - (point - marqueur.begin()), 0));
+    }
+
+    qsizetype m_premierPoint = 0; // the line's first "!", -1 for none
     const QString m_partenaire;
     const QString m_motHote;
     const QString m_typeDuGroupe; // the page address never changes during a run
